@@ -1,0 +1,106 @@
+#include "model/FileIO.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+#include "model/TextUtil.h"
+
+namespace q7m {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path ToPath(const std::string& utf8) {
+  return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string Reason(int error) {
+  if (error == 0) return "the system gave no reason";
+  return std::strerror(error);
+}
+
+// A short name of its own, so that a target name near the length limit
+// still leaves room for it.
+std::string TemporaryName() {
+  std::random_device random;
+  std::uniform_int_distribution<unsigned> digits(0, 0xFFFFFF);
+  char name[32];
+  std::snprintf(name, sizeof name, ".q7m-%06x.tmp", digits(random));
+  return name;
+}
+
+}  // namespace
+
+FileResult ReadFileBytes(const std::string& path, std::string& content) {
+  content.clear();
+  if (Trim(path).empty()) return {false, "No file name was given."};
+  const fs::path p = ToPath(path);
+  std::error_code ec;
+  if (!fs::is_regular_file(p, ec)) {
+    if (fs::is_directory(p, ec)) return {false, "\"" + path + "\" is a folder, not a file."};
+    return {false, "The file \"" + path + "\" does not exist."};
+  }
+  errno = 0;
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return {false, "The file \"" + path + "\" could not be opened: " + Reason(errno) + "."};
+  std::string bytes;
+  char buffer[64 * 1024];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad()) return {false, "The file \"" + path + "\" could not be read: " + Reason(errno) + "."};
+  content = std::move(bytes);
+  return {};
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+  std::string content;
+  if (!ReadFileBytes(path, content).ok) return std::nullopt;
+  return content;
+}
+
+FileResult WriteFileAtomically(const std::string& path, std::string_view content) {
+  const fs::path target = ToPath(path);
+  const auto failed = [&path](const std::string& why) {
+    return FileResult{false, "The file \"" + path + "\" could not be written: " + why + "."};
+  };
+  if (Trim(path).empty()) return {false, "No file name was given."};
+  std::error_code ec;
+  if (fs::is_directory(target, ec)) return failed("it is a folder");
+
+  const fs::path temporary = target.parent_path() / ToPath(TemporaryName());
+  {
+    errno = 0;
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) return failed(Reason(errno));
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    out.flush();
+    if (!out) {
+      const std::string why = Reason(errno);
+      out.close();
+      fs::remove(temporary, ec);
+      return failed(why);
+    }
+    out.close();
+    if (out.fail()) {
+      const std::string why = Reason(errno);
+      fs::remove(temporary, ec);
+      return failed(why);
+    }
+  }
+  fs::rename(temporary, target, ec);
+  if (ec) {
+    const std::string why = ec.message();
+    fs::remove(temporary, ec);
+    return failed(why);
+  }
+  return {};
+}
+
+}  // namespace q7m

@@ -1,0 +1,120 @@
+#include "model/FileIO.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace q7m {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileIOTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("q7m-fileio-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(dir);
+  }
+  std::string Path(const std::string& name) const { return (dir / name).string(); }
+  static std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  std::size_t FileCount() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+  }
+
+  fs::path dir;
+};
+
+TEST_F(FileIOTest, WritesAndReadsBytesUnchanged) {
+  const std::string bytes = std::string("a\r\nb\rc\n\0d\xEF\xBB\xBF", 12);
+  ASSERT_TRUE(WriteFileAtomically(Path("x.txt"), bytes).ok);
+  EXPECT_EQ(Slurp(Path("x.txt")), bytes);
+  EXPECT_EQ(ReadFileBytes(Path("x.txt")), bytes);
+  EXPECT_EQ(FileCount(), 1u) << "no temporary file is left behind";
+}
+
+TEST_F(FileIOTest, ReplacesAnExistingFileWhole) {
+  ASSERT_TRUE(WriteFileAtomically(Path("x.txt"), std::string(1000, 'a')).ok);
+  ASSERT_TRUE(WriteFileAtomically(Path("x.txt"), "short").ok);
+  EXPECT_EQ(Slurp(Path("x.txt")), "short");
+  ASSERT_TRUE(WriteFileAtomically(Path("x.txt"), "").ok);
+  EXPECT_EQ(Slurp(Path("x.txt")), "");
+}
+
+TEST_F(FileIOTest, AFailedWriteKeepsTheOldFileAndSaysWhy) {
+  ASSERT_TRUE(WriteFileAtomically(Path("x.txt"), "old").ok);
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+  const FileResult result = WriteFileAtomically(Path("x.txt"), "new");
+  fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+  if (result.ok) GTEST_SKIP() << "running with rights that ignore folder permissions";
+  EXPECT_NE(result.error.find("x.txt"), std::string::npos);
+  EXPECT_EQ(Slurp(Path("x.txt")), "old");
+  EXPECT_EQ(FileCount(), 1u);
+}
+
+TEST_F(FileIOTest, AWriteThatFailsHalfwayKeepsTheOldFile) {
+  ASSERT_TRUE(WriteFileAtomically(Path("x.txt"), "old").ok);
+  // A file size limit makes the write fail after some bytes, whatever the
+  // rights of the user running the test.
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const FileResult result = WriteFileAtomically(Path("x.txt"), std::string(1 << 20, 'n'));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(Slurp(Path("x.txt")), "old");
+  EXPECT_EQ(FileCount(), 1u) << "the temporary file is removed";
+}
+
+TEST_F(FileIOTest, AVeryLongFileNameCanBeWritten) {
+  const std::string name = Path(std::string(250, 'n') + ".c");
+  ASSERT_TRUE(WriteFileAtomically(name, "x").ok);
+  EXPECT_EQ(Slurp(name), "x");
+}
+
+TEST_F(FileIOTest, WritingIntoAMissingFolderOrOverAFolderFails) {
+  EXPECT_FALSE(WriteFileAtomically(Path("missing/x.txt"), "x").ok);
+  fs::create_directories(dir / "sub");
+  const FileResult result = WriteFileAtomically(Path("sub"), "x");
+  EXPECT_FALSE(result.ok);
+  EXPECT_TRUE(fs::is_directory(dir / "sub"));
+  EXPECT_FALSE(WriteFileAtomically("", "x").ok);
+}
+
+TEST_F(FileIOTest, ReadingBlankMissingOrFolderPathsGivesNothing) {
+  EXPECT_FALSE(ReadFileBytes(std::string("")).has_value());
+  EXPECT_FALSE(ReadFileBytes(std::string("   ")).has_value());
+  EXPECT_FALSE(ReadFileBytes(Path("missing.txt")).has_value());
+  EXPECT_FALSE(ReadFileBytes(dir.string()).has_value());
+  std::string content = "stale";
+  const FileResult result = ReadFileBytes(Path("missing.txt"), content);
+  EXPECT_FALSE(result.ok);
+  EXPECT_FALSE(result.error.empty());
+  EXPECT_EQ(content, "");
+}
+
+TEST_F(FileIOTest, UnicodeFileNames) {
+  const std::string name = Path("\xC3\xA4nderung \xE2\x86\x91.txt");
+  ASSERT_TRUE(WriteFileAtomically(name, "x").ok);
+  EXPECT_EQ(ReadFileBytes(name), "x");
+}
+
+}  // namespace
+}  // namespace q7m

@@ -1,0 +1,75 @@
+#include "model/TextUtil.h"
+
+#include <gtest/gtest.h>
+
+#include "model/LineEnding.h"
+
+namespace q7m {
+namespace {
+
+using Lines = std::vector<std::string_view>;
+
+TEST(TextUtil, TrimRemovesBlanksTabsAndLineBreaksAtBothEnds) {
+  EXPECT_EQ(Trim(" \t a b \r\n"), "a b");
+  EXPECT_EQ(Trim("   "), "");
+  EXPECT_EQ(Trim(""), "");
+}
+
+TEST(TextUtil, CaseInsensitiveComparisonsAreAscii) {
+  EXPECT_TRUE(EqualsIgnoreCase("q7m_Tx", "Q7M_TX"));
+  EXPECT_FALSE(EqualsIgnoreCase("abc", "abd"));
+  EXPECT_TRUE(StartsWithIgnoreCase("rung 3", "RUNG"));
+  EXPECT_TRUE(EndsWithIgnoreCase("main.C", ".c"));
+  EXPECT_EQ(FindIgnoreCase("xx// q7m_verbatim", "Q7M_VERBATIM"), 5u);
+  EXPECT_EQ(FindIgnoreCase("abc", "d"), kNotFound);
+  EXPECT_EQ(FindIgnoreCase("abcabc", "ABC", 1), 3u);
+  // Non-ASCII bytes compare exactly.
+  EXPECT_FALSE(EqualsIgnoreCase("\xC3\xA4", "\xC3\x84"));
+}
+
+TEST(TextUtil, ReplaceAllScansLeftToRight) {
+  EXPECT_EQ(ReplaceAll("aaa", "aa", "b"), "ba");
+  EXPECT_EQ(ReplaceAll("a|b|c", "|", "/"), "a/b/c");
+  EXPECT_EQ(ReplaceAllIgnoreCase("Get_Ticks(1) GET_TICKS(1)", "get_ticks(1)", "millis()"),
+            "millis() millis()");
+}
+
+TEST(TextUtil, SplitKeepsEmptyParts) {
+  EXPECT_EQ(Split("a;;b;", ";"), (Lines{"a", "", "b", ""}));
+  EXPECT_EQ(Split("", ";"), (Lines{""}));
+}
+
+TEST(TextUtil, SplitLinesTreatsCrLfCrAndLfAlike) {
+  EXPECT_EQ(SplitLines("a\r\nb\rc\nd"), (Lines{"a", "b", "c", "d"}));
+  EXPECT_EQ(SplitLines("a\n\r\nb\n"), (Lines{"a", "", "b"}));
+  EXPECT_EQ(SplitLines("a\n\rb"), (Lines{"a", "", "b"}));
+  EXPECT_TRUE(SplitLines("").empty());
+}
+
+TEST(TextUtil, NormalizeLineBreaksWritesTheNativeEnding) {
+  const std::string nl(kLineEnding);
+  EXPECT_EQ(NormalizeLineBreaks("a\r\nb\rc\nd\n"), "a" + nl + "b" + nl + "c" + nl + "d" + nl);
+}
+
+TEST(TextUtil, LineBreaksToBlanksCountsCrLfAsOneBreak) {
+  EXPECT_EQ(LineBreaksToBlanks("a\r\nb"), "a b");
+  EXPECT_EQ(LineBreaksToBlanks("a\n\rb"), "a  b");
+  EXPECT_EQ(LineBreaksToBlanks("a\rb\nc"), "a b c");
+}
+
+TEST(TextUtil, ByteOrderMarkIsSkipped) {
+  EXPECT_EQ(StripByteOrderMark("\xEF\xBB\xBFRUNG 1"), "RUNG 1");
+  EXPECT_EQ(StripByteOrderMark("RUNG 1"), "RUNG 1");
+}
+
+TEST(TextUtil, CharacterCountsAreCodePoints) {
+  const std::string arrow = "\xE2\x86\x91";  // one character, three bytes
+  EXPECT_EQ(CharCount(arrow + "ab"), 3u);
+  EXPECT_EQ(CharPrefix(arrow + "ab", 2), arrow + "a");
+  EXPECT_EQ(CharPrefix("abc", 10), "abc");
+  EXPECT_EQ(CharSuffixFrom(arrow + "ab", 1), "ab");
+  EXPECT_EQ(CharSuffixFrom("a", 5), "");
+}
+
+}  // namespace
+}  // namespace q7m

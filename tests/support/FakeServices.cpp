@@ -1,0 +1,61 @@
+#include "support/FakeServices.h"
+
+#include <utility>
+
+namespace q7m::testing {
+
+FakeServices::FakeServices() {
+  fields[static_cast<int>(Field::LabelField)] = "";
+  fields[static_cast<int>(Field::GPIOField)] = "";
+  fields[static_cast<int>(Field::DebounceField)] = "0";
+  fields[static_cast<int>(Field::TimerPresetField)] = "1000";
+  fields[static_cast<int>(Field::RungCommentField)] = "";
+  fields[static_cast<int>(Field::AnalogChannelField)] = "0";
+  fields[static_cast<int>(Field::TempSensorField)] = "0";
+}
+
+std::string FakeServices::FieldText(Field field) const { return fields[static_cast<int>(field)]; }
+
+void FakeServices::SetFieldText(Field field, const std::string& text) {
+  fields[static_cast<int>(field)] = text;
+}
+
+void FakeServices::RequestCanvasRedraw() { ++redrawRequests; }
+
+void FakeServices::RefreshRungList() {
+  ++refreshes;
+  if (onRefresh) onRefresh();
+}
+
+void FakeServices::ShowMessage(const std::string& text) {
+  messages.push_back(text);
+  if (onMessage) onMessage(text);
+}
+
+void FakeServices::AnswerNextDialog(std::optional<std::string> answer) {
+  dialogAnswers.push_back(std::move(answer));
+}
+
+std::optional<std::string> FakeServices::NextAnswer() {
+  if (dialogAnswers.empty()) return std::nullopt;
+  std::optional<std::string> answer = std::move(dialogAnswers.front());
+  dialogAnswers.pop_front();
+  return answer;
+}
+
+std::optional<std::string> FakeServices::AskSaveFile(const std::string& suggestedName) {
+  dialogs.push_back("save " + suggestedName);
+  return NextAnswer();
+}
+
+std::optional<std::string> FakeServices::AskOpenFile() {
+  dialogs.push_back("open");
+  return NextAnswer();
+}
+
+std::optional<std::string> FakeServices::AskFolder() {
+  dialogs.push_back("folder");
+  return NextAnswer();
+}
+
+}  // namespace q7m::testing

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "model/Document.h"
+#include "support/FakeServices.h"
+
+namespace q7m::tools {
+
+// What one export kind of export-project works with: the loaded project, the
+// fake window it runs against, the arguments after the kind, and standard
+// output. A handler returns the process exit code.
+struct ExportRun {
+  Document& document;
+  testing::FakeServices& window;
+  std::vector<std::string> args;
+  std::ostream& out;
+};
+
+using ExportHandler = int (*)(ExportRun& run);
+
+struct ExportKind {
+  const char* name;
+  // Extra arguments after the kind, for the usage text ("" for none).
+  const char* arguments;
+  ExportHandler handler;
+};
+
+int ExportProject(ExportRun& run);
+
+}  // namespace q7m::tools

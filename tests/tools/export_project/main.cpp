@@ -1,0 +1,88 @@
+// export-project: loads a project file through the editor's own loader,
+// against a fake window, and prints one of the texts the editor would write.
+// A test-support program; it is not part of the editor.
+
+#include <array>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "model/Document.h"
+#include "model/FileIO.h"
+#include "model/TextUtil.h"
+#include "support/FakeServices.h"
+#include "tools/export_project/ExportKinds.h"
+
+namespace {
+
+using q7m::tools::ExportKind;
+
+// clang-format off
+constexpr std::array kKinds = {
+  ExportKind{"project", "", &q7m::tools::ExportProject},
+};
+// clang-format on
+
+int Usage() {
+  std::cerr << "usage: export-project FILE KIND [ARGS]\n"
+               "FILE is a project file, or - for the default first rung.\n"
+               "KIND is one of:\n";
+  for (const ExportKind& kind : kKinds) {
+    std::cerr << "  " << kind.name;
+    if (*kind.arguments) std::cerr << ' ' << kind.arguments;
+    std::cerr << '\n';
+  }
+  return 2;
+}
+
+// Messages become one line each on standard error.
+std::string OneLine(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    if (text[i] == '\r' || text[i] == '\n') {
+      out += "\\n";
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return Usage();
+  const std::string file = argv[1];
+  const std::string kindName = argv[2];
+  const ExportKind* kind = nullptr;
+  for (const ExportKind& k : kKinds) {
+    if (kindName == k.name) kind = &k;
+  }
+  if (kind == nullptr) {
+    std::cerr << "export-project: unknown kind \"" << kindName << "\"\n";
+    return Usage();
+  }
+
+  q7m::testing::FakeServices window;
+  window.onMessage = [](const std::string& text) { std::cerr << OneLine(text) << '\n'; };
+  q7m::Document document(window);
+
+  // The editor opens with the default first rung; "-" keeps it.
+  document.InitRung();
+  if (file != "-") {
+    std::string text;
+    const q7m::FileResult read = q7m::ReadFileBytes(file, text);
+    if (!read.ok) {
+      std::cerr << "export-project: " << read.error << '\n';
+      return 1;
+    }
+    document.LoadProjectText(text);
+  }
+
+  q7m::tools::ExportRun run{document, window, {argv + 3, argv + argc}, std::cout};
+  const int code = kind->handler(run);
+  std::cout.flush();
+  return code;
+}
