@@ -34,9 +34,21 @@ class WindowServices {
   // Asks for a repaint of the canvas once the running command has returned.
   virtual void RequestCanvasRedraw() = 0;
 
-  // Rebuilds the rung list from the document, selects the current rung's row
-  // and rebuilds the all-rungs preview.
+  // Rebuilds the rung list from the document (RungListView), selects the
+  // current rung's row, then rebuilds the all-rungs preview
+  // (UpdateAllRungsPreview).
   virtual void RefreshRungList() = 0;
+
+  // The text area of the "All Rungs Preview" window.
+  virtual void SetPreviewText(const std::string& text) = 0;
+  virtual std::string PreviewText() const = 0;
+  // Shows the "All Rungs Preview" window.
+  virtual void ShowPreviewWindow() = 0;
+  // Shows the "Variables" window with the report text.
+  virtual void ShowVariablesWindow(const std::string& report) = 0;
+
+  // The canvas width in pixels.
+  virtual int CanvasWidth() const = 0;
 
   // A modal message box with one plain text; returns when it is closed.
   virtual void ShowMessage(const std::string& text) = 0;

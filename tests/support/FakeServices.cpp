@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "app/RungList.h"
+#include "preview/AllRungsPreview.h"
+
 namespace q7m::testing {
 
 FakeServices::FakeServices() {
@@ -24,6 +27,12 @@ void FakeServices::RequestCanvasRedraw() { ++redrawRequests; }
 
 void FakeServices::RefreshRungList() {
   ++refreshes;
+  if (document_ != nullptr) {
+    RungListRows view = RungListView(*document_);
+    rungRows = std::move(view.rows);
+    selectedRungRow = view.selectedRow;
+    UpdateAllRungsPreview(*document_);
+  }
   if (onRefresh) onRefresh();
 }
 
@@ -57,5 +66,17 @@ std::optional<std::string> FakeServices::AskFolder() {
   dialogs.push_back("folder");
   return NextAnswer();
 }
+
+void FakeServices::SetPreviewText(const std::string& text) { previewText = text; }
+
+std::string FakeServices::PreviewText() const { return previewText; }
+
+void FakeServices::ShowPreviewWindow() { ++previewWindowShown; }
+
+void FakeServices::ShowVariablesWindow(const std::string& report) {
+  variablesReports.push_back(report);
+}
+
+int FakeServices::CanvasWidth() const { return canvasWidth; }
 
 }  // namespace q7m::testing

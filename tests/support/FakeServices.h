@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -8,6 +9,10 @@
 #include <vector>
 
 #include "model/WindowServices.h"
+
+namespace q7m {
+class Document;
+}
 
 namespace q7m::testing {
 
@@ -18,6 +23,10 @@ class FakeServices : public WindowServices {
  public:
   FakeServices();
 
+  // Lets RefreshRungList rebuild the rows and the preview from the document,
+  // as the window does.
+  void Attach(const Document& document) { document_ = &document; }
+
   std::string FieldText(Field field) const override;
   void SetFieldText(Field field, const std::string& text) override;
   void RequestCanvasRedraw() override;
@@ -26,6 +35,11 @@ class FakeServices : public WindowServices {
   std::optional<std::string> AskSaveFile(const std::string& suggestedName) override;
   std::optional<std::string> AskOpenFile() override;
   std::optional<std::string> AskFolder() override;
+  void SetPreviewText(const std::string& text) override;
+  std::string PreviewText() const override;
+  void ShowPreviewWindow() override;
+  void ShowVariablesWindow(const std::string& report) override;
+  int CanvasWidth() const override;
 
   // Queues the answer of the next dialog: a path, or nothing for cancel.
   void AnswerNextDialog(std::optional<std::string> answer);
@@ -33,6 +47,13 @@ class FakeServices : public WindowServices {
   std::array<std::string, kFieldCount> fields;
   int redrawRequests = 0;
   int refreshes = 0;
+  // Filled by RefreshRungList once a document is attached.
+  std::vector<std::string> rungRows;
+  std::int64_t selectedRungRow = -1;
+  std::string previewText;
+  int previewWindowShown = 0;
+  std::vector<std::string> variablesReports;
+  int canvasWidth = 1198;
   std::vector<std::string> messages;
   // Each dialog shown: "save <suggested name>", "open" or "folder".
   std::vector<std::string> dialogs;
@@ -44,6 +65,8 @@ class FakeServices : public WindowServices {
 
  private:
   std::optional<std::string> NextAnswer();
+
+  const Document* document_ = nullptr;
 };
 
 }  // namespace q7m::testing

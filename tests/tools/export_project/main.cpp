@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
   q7m::testing::FakeServices window;
   window.onMessage = [](const std::string& text) { std::cerr << OneLine(text) << '\n'; };
   q7m::Document document(window);
+  window.Attach(document);
 
   // The editor opens with the default first rung; "-" keeps it.
   document.InitRung();
