@@ -52,6 +52,33 @@ TEST(ExportProject, DashStartsFromTheDefaultFirstRung) {
             "COIL|motorRelay|15|2|OUT|1000|0\n\n");
 }
 
+// The texts the editor shows of a project file.
+struct ShownText {
+  const char* kind;
+  std::string out;
+};
+
+void PrintTo(const ShownText& c, std::ostream* os) { *os << c.kind; }
+
+class ExportShownText : public ::testing::TestWithParam<ShownText> {};
+
+TEST_P(ExportShownText, OfAVariedProject) {
+  const RunResult result = RunTool("'" + (kProjects / "varied.txt").string() + "' " + GetParam().kind);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ExportShownText, ::testing::Values(
+    ShownText{"preview",
+              "Rung 1: Start / stop the motor\n|--[ startButton ]--[/stopButton]--(OUT motorRelay)--|\n\n"
+              "Rung 2: Empty rung with a comment\n|----|\n\n"
+              "Rung 3:\n|----|\n\n"
+              "Rung 4: Legacy notation\n|----|\n\n"
+              "Rung 5:\n|--[ a ]--[ b ]--[TDN delay]--(SET lamp)--|\n\n"},
+    ShownText{"report",
+              "Variable Browser\nVariables found: 7\nPreview text length: 230\n\n"
+              "a\nb\nlamp\nmotorRelay\nstartButton\nstopButton\nTDN delay\n"}));
+
 TEST(ExportProject, AnUnreadableFileExitsWithOne) {
   EXPECT_EQ(RunTool("/nonexistent/project.txt project").exitCode, 1);
   EXPECT_EQ(RunTool("/ project").exitCode, 1);

@@ -29,5 +29,7 @@ struct ExportKind {
 };
 
 int ExportProject(ExportRun& run);
+int ExportPreview(ExportRun& run);
+int ExportReport(ExportRun& run);
 
 }  // namespace q7m::tools

@@ -21,6 +21,8 @@ using q7m::tools::ExportKind;
 // clang-format off
 constexpr std::array kKinds = {
   ExportKind{"project", "", &q7m::tools::ExportProject},
+  ExportKind{"preview", "", &q7m::tools::ExportPreview},
+  ExportKind{"report",  "", &q7m::tools::ExportReport},
 };
 // clang-format on
 
