@@ -31,5 +31,7 @@ struct ExportKind {
 int ExportProject(ExportRun& run);
 int ExportPreview(ExportRun& run);
 int ExportReport(ExportRun& run);
+// The C-dialect code of one rung: rung N (1-based).
+int ExportRung(ExportRun& run);
 
 }  // namespace q7m::tools

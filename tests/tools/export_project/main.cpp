@@ -23,6 +23,7 @@ constexpr std::array kKinds = {
   ExportKind{"project", "", &q7m::tools::ExportProject},
   ExportKind{"preview", "", &q7m::tools::ExportPreview},
   ExportKind{"report",  "", &q7m::tools::ExportReport},
+  ExportKind{"rung",    "N", &q7m::tools::ExportRung},
 };
 // clang-format on
 

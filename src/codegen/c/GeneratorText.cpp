@@ -1,0 +1,64 @@
+#include "codegen/c/GeneratorText.h"
+
+#include <optional>
+
+#include "model/FileIO.h"
+#include "model/LineEnding.h"
+#include "model/Names.h"
+#include "model/TextUtil.h"
+
+namespace q7m {
+
+std::string Indent(std::int64_t level) {
+  if (level <= 0) return {};
+  return std::string(static_cast<std::size_t>(level) * 4, ' ');
+}
+
+std::string EscapeQ7MString(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    if (c == '\\') {
+      escaped += "\\\\";
+    } else if (c == '"') {
+      escaped += "\\\"";
+    } else {
+      escaped += c;
+    }
+  }
+  // A CR LF pair is one line break on every host.
+  return LineBreaksToBlanks(escaped);
+}
+
+std::string IncludedQ7MFileText(std::string_view path) {
+  const std::string_view trimmed = Trim(path);
+  if (trimmed.empty()) return {};
+  std::optional<std::string> content = ReadFileBytes(std::string(trimmed));
+  return content ? std::move(*content) : std::string();
+}
+
+std::string CleanStringName(std::string_view label) {
+  std::string name = CleanName(label);
+  if (name.front() != '$') name.insert(0, "$");
+  return name;
+}
+
+void AppendLine(std::string& code, std::int64_t level, std::initializer_list<std::string_view> pieces) {
+  if (level > 0) code.append(static_cast<std::size_t>(level) * 4, ' ');
+  for (const std::string_view piece : pieces) code += piece;
+  code += kLineEnding;
+}
+
+void AppendEmptyLine(std::string& code) { code += kLineEnding; }
+
+void AppendIncludedText(std::string& code, std::string_view fileText, std::int64_t commentLevel,
+                        std::string_view emptyComment) {
+  if (Trim(fileText).empty()) {
+    AppendLine(code, commentLevel, {emptyComment});
+    return;
+  }
+  code += NormalizeLineBreaks(fileText);
+  code += kLineEnding;
+}
+
+}  // namespace q7m

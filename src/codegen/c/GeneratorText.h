@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// Text functions that every code generator shares, so that all generated
+// programs indent, quote, include files and name string variables alike.
+namespace q7m {
+
+// Four blanks per level; the empty text for a level of 0 or below.
+std::string Indent(std::int64_t level);
+
+// Makes a text safe inside a double-quoted literal: every backslash doubled,
+// a backslash put before every double quote, and every line break (a CR LF
+// pair, a lone CR, a lone LF) turned into one blank. Adds no quotes and trims
+// nothing.
+std::string EscapeQ7MString(std::string_view text);
+
+// The whole content of an include file, byte for byte: line endings as
+// stored, nothing trimmed. The path is trimmed first; a blank path, a missing
+// file, a folder and a file that cannot be read all give the empty text.
+std::string IncludedQ7MFileText(std::string_view path);
+
+// The C-dialect name of a string variable: the tag name of the label with
+// the string sigil "$" in front, unless the tag name already starts with it.
+std::string CleanStringName(std::string_view label);
+
+// Appends one generated line: the indentation of the level, the pieces one
+// after the other, then the line ending.
+void AppendLine(std::string& code, std::int64_t level, std::initializer_list<std::string_view> pieces);
+
+// Appends an empty line: the line ending alone, without blanks.
+void AppendEmptyLine(std::string& code);
+
+// Appends the text of an include file as generated lines: each of its lines
+// at column 0 with the native line ending, and one more line ending after
+// the last. When the text is empty or white space only, appends instead the
+// comment line at the given level.
+void AppendIncludedText(std::string& code, std::string_view fileText, std::int64_t commentLevel,
+                        std::string_view emptyComment);
+
+}  // namespace q7m

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "codegen/c/GeneratorText.h"
+#include "model/LadderElement.h"
+#include "model/TextUtil.h"
+
+// The output blocks of the C-dialect rung code. Each appends, for one output
+// element, its lines to the rung code; cond is the rung condition, written
+// as it stands.
+namespace q7m::rungc {
+
+using BlockWriter = void (*)(std::string& code, const LadderElement& element, std::string_view cond);
+
+// Appends the lines of a block template: lines(level, {pieces...}) writes one
+// line, lines.Empty() the empty line that ends every block.
+class Lines {
+ public:
+  explicit Lines(std::string& code) : code_(code) {}
+  void operator()(std::int64_t level, std::initializer_list<std::string_view> pieces) {
+    AppendLine(code_, level, pieces);
+  }
+  void Empty() { AppendEmptyLine(code_); }
+
+ private:
+  std::string& code_;
+};
+
+// The element's value trimmed, or the kind's default when that is blank.
+inline std::string ValueOr(std::string_view value, std::string_view fallback) {
+  const std::string_view trimmed = Trim(value);
+  return std::string(trimmed.empty() ? fallback : trimmed);
+}
+
+// Timers.
+void TimerRestartBlock(std::string& code, const LadderElement& element, std::string_view cond);
+void TonBlock(std::string& code, const LadderElement& element, std::string_view cond);
+void TofBlock(std::string& code, const LadderElement& element, std::string_view cond);
+void TpBlock(std::string& code, const LadderElement& element, std::string_view cond);
+void RtoBlock(std::string& code, const LadderElement& element, std::string_view cond);
+
+// Counters.
+void CtuBlock(std::string& code, const LadderElement& element, std::string_view cond);
+void CtdBlock(std::string& code, const LadderElement& element, std::string_view cond);
+void CounterResetBlock(std::string& code, const LadderElement& element, std::string_view cond);
+
+// One-shots and sequencers.
+void OneShotBlock(std::string& code, const LadderElement& element, std::string_view cond);
+void SequencerBlock(std::string& code, const LadderElement& element, std::string_view cond);
+void SequencerResetBlock(std::string& code, const LadderElement& element, std::string_view cond);
+// The sequencer's step count: trimmed, "4" when blank, "2" when it reads
+// below 2, otherwise the text as typed.
+std::string SequencerStepCount(std::string_view presetMS);
+
+// Include files, calls and prints.
+void IncludeFileBlock(std::string& code, const LadderElement& element, std::string_view cond);
+void FunctionCallBlock(std::string& code, const LadderElement& element, std::string_view cond);
+void PrintBlock(std::string& code, const LadderElement& element, std::string_view cond);
+void PrintDoubleBlock(std::string& code, const LadderElement& element, std::string_view cond);
+
+// Assignments and coils.
+void SetDoubleBlock(std::string& code, const LadderElement& element, std::string_view cond);
+void SetStringBlock(std::string& code, const LadderElement& element, std::string_view cond);
+void CoilBlock(std::string& code, const LadderElement& element, std::string_view cond);
+
+}  // namespace q7m::rungc
