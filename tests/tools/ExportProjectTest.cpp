@@ -89,4 +89,79 @@ TEST(ExportProject, UsageErrorsExitWithTwo) {
   EXPECT_EQ(RunTool("- nonsense").exitCode, 2);
 }
 
+TEST(ExportProjectRung, PrintsTheCodeOfTheNamedRungWithItsComment) {
+  const fs::path file = kProjects / "varied.txt";
+  const RunResult first = RunTool("'" + file.string() + "' rung 1");
+  EXPECT_EQ(first.exitCode, 0);
+  EXPECT_EQ(first.out,
+            "    //==================================================\n"
+            "    // RUNG 1\n"
+            "    // Start / stop the motor\n"
+            "    // Parallel contacts in the same branch group are ORed. Edge contacts are true for one scan.\n"
+            "    //==================================================\n"
+            "    if(startButton_db==1&&stopButton==0){\n"
+            "        motorRelay=1;\n"
+            "    }else{\n"
+            "        motorRelay=0;\n"
+            "    }\n"
+            "\n");
+
+  const RunResult fifth = RunTool("'" + file.string() + "' rung 5");
+  EXPECT_EQ(fifth.exitCode, 0);
+  EXPECT_EQ(fifth.out,
+            "    //==================================================\n"
+            "    // RUNG 5\n"
+            "    // Parallel contacts in the same branch group are ORed. Edge contacts are true for one scan.\n"
+            "    //==================================================\n"
+            "    // TON timer: delay preset 2500 ms\n"
+            "    if((a==1||b==1)&&delay_done==1){\n"
+            "        if(delay_running==0){\n"
+            "            delay_running=1;\n"
+            "            delay_start=get_ticks(1);\n"
+            "        }\n"
+            "        if(get_ticks(1)-delay_start>=2500){\n"
+            "            delay_done=1;\n"
+            "        }\n"
+            "    }else{\n"
+            "        delay_running=0;\n"
+            "        delay_done=0;\n"
+            "    }\n"
+            "\n"
+            "    if((a==1||b==1)&&delay_done==1){\n"
+            "        lamp=1;\n"
+            "    }\n"
+            "\n");
+}
+
+TEST(ExportProjectRung, ReadsLegacyRungsAndEmptyRungs) {
+  const std::string file = "'" + (kProjects / "varied.txt").string() + "'";
+  const RunResult legacy = RunTool(file + " rung 4");
+  EXPECT_EQ(legacy.exitCode, 0);
+  EXPECT_NE(legacy.out.find("    // Legacy notation\n"), std::string::npos);
+  EXPECT_NE(legacy.out.find("    if(stop==0&&start==1){\n        motor=1;\n"), std::string::npos);
+
+  const RunResult empty = RunTool(file + " rung 3");
+  EXPECT_EQ(empty.exitCode, 0);
+  EXPECT_NE(empty.out.find("    // Rung 3 has no coil, timer, or counter output.\n\n"), std::string::npos);
+}
+
+TEST(ExportProjectRung, TheDefaultFirstRung) {
+  const RunResult result = RunTool("- rung 1");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_NE(result.out.find("    // RUNG 1\n"), std::string::npos);
+  EXPECT_NE(result.out.find("    if(startButton==1&&stopButton==0){\n"), std::string::npos);
+}
+
+TEST(ExportProjectRung, ABadRungNumberIsAUsageError) {
+  const std::string file = "'" + (kProjects / "varied.txt").string() + "'";
+  for (const char* arguments : {" rung", " rung 0", " rung 6", " rung x", " rung ''", " rung 1.5",
+                                " rung -1", " rung +1", " rung ' 1'", " rung 1 2",
+                                " rung 99999999999999999999"}) {
+    const RunResult result = RunTool(file + arguments);
+    EXPECT_EQ(result.exitCode, 2) << arguments;
+    EXPECT_EQ(result.out, "") << arguments;
+  }
+  EXPECT_EQ(RunTool("- rung 2").exitCode, 2);
+}
+
 }  // namespace

@@ -62,15 +62,8 @@ void CtdBlock(std::string& code, const LadderElement& e, std::string_view cond) 
 
 // Clears the counter of that tag while the rung condition holds.
 void CounterResetBlock(std::string& code, const LadderElement& e, std::string_view cond) {
-  const std::string tag = CleanName(e.LabelText);
-  Lines line(code);
-  line(1, {"// Counter reset: ", tag});
-  line(1, {"if(", cond, "){"});
-  line(2, {tag, "_count=0;"});
-  line(2, {tag, "_done=0;"});
-  line(2, {tag, "_prev=0;"});
-  line(1, {"}"});
-  line.Empty();
+  ClearVariablesBlock(code, "// Counter reset: ", CleanName(e.LabelText), cond,
+                      {"_count", "_done", "_prev"});
 }
 
 }  // namespace q7m::rungc

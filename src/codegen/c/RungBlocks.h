@@ -36,6 +36,18 @@ inline std::string ValueOr(std::string_view value, std::string_view fallback) {
   return std::string(trimmed.empty() ? fallback : trimmed);
 }
 
+// A reset: while the condition holds, sets each of the tag's variables to
+// 0. The comment line is the title followed by the tag.
+inline void ClearVariablesBlock(std::string& code, std::string_view title, const std::string& tag,
+                                std::string_view cond, std::initializer_list<std::string_view> suffixes) {
+  Lines line(code);
+  line(1, {title, tag});
+  line(1, {"if(", cond, "){"});
+  for (const std::string_view suffix : suffixes) line(2, {tag, suffix, "=0;"});
+  line(1, {"}"});
+  line.Empty();
+}
+
 // Timers.
 void TimerRestartBlock(std::string& code, const LadderElement& element, std::string_view cond);
 void TonBlock(std::string& code, const LadderElement& element, std::string_view cond);

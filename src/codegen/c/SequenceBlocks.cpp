@@ -62,15 +62,8 @@ void SequencerBlock(std::string& code, const LadderElement& e, std::string_view 
 
 // Puts the sequencer of that tag back to step 0 while the condition holds.
 void SequencerResetBlock(std::string& code, const LadderElement& e, std::string_view cond) {
-  const std::string tag = CleanName(e.LabelText);
-  Lines line(code);
-  line(1, {"// Sequencer reset: ", tag});
-  line(1, {"if(", cond, "){"});
-  line(2, {tag, "_step=0;"});
-  line(2, {tag, "_done=0;"});
-  line(2, {tag, "_prev=0;"});
-  line(1, {"}"});
-  line.Empty();
+  ClearVariablesBlock(code, "// Sequencer reset: ", CleanName(e.LabelText), cond,
+                      {"_step", "_done", "_prev"});
 }
 
 }  // namespace q7m::rungc
