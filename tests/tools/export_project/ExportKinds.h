@@ -34,4 +34,8 @@ int ExportReport(ExportRun& run);
 // The C-dialect code of one rung: rung N (1-based).
 int ExportRung(ExportRun& run);
 
+// Runs the command script of the file args[0] (see support/CommandScript.h)
+// and prints the editor's state after it.
+int ExportScript(ExportRun& run);
+
 }  // namespace q7m::tools

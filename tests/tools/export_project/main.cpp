@@ -11,6 +11,7 @@
 #include "model/Document.h"
 #include "model/FileIO.h"
 #include "model/TextUtil.h"
+#include "support/CommandScript.h"
 #include "support/FakeServices.h"
 #include "tools/export_project/ExportKinds.h"
 
@@ -24,6 +25,7 @@ constexpr std::array kKinds = {
   ExportKind{"preview", "", &q7m::tools::ExportPreview},
   ExportKind{"report",  "", &q7m::tools::ExportReport},
   ExportKind{"rung",    "N", &q7m::tools::ExportRung},
+  ExportKind{"script", "SCRIPT", &q7m::tools::ExportScript},
 };
 // clang-format on
 
@@ -37,20 +39,6 @@ int Usage() {
     std::cerr << '\n';
   }
   return 2;
-}
-
-// Messages become one line each on standard error.
-std::string OneLine(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    if (text[i] == '\r' || text[i] == '\n') {
-      out += "\\n";
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
 }
 
 }  // namespace
@@ -69,7 +57,9 @@ int main(int argc, char** argv) {
   }
 
   q7m::testing::FakeServices window;
-  window.onMessage = [](const std::string& text) { std::cerr << OneLine(text) << '\n'; };
+  window.onMessage = [](const std::string& text) {
+    std::cerr << q7m::testing::OneLine(text) << '\n';
+  };
   q7m::Document document(window);
   window.Attach(document);
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/Document.h"
+#include "support/FakeServices.h"
+
+// Command scripts: the editor driven step by step, without a window, as a
+// user would drive it.
+//
+//   press NAME        runs the command of the button NAME ("AddTONButton")
+//   type FIELD TEXT   sets the text of an editor field ("LabelField"); TEXT
+//                     is the rest of the line after one blank, kept as it is
+//   click X Y         a mouse-down on the canvas at (X, Y)
+//   select-rung N     selects row N of the rung list, counted from 1
+//   answer PATH       the answer to the next file or folder dialog
+//   answer cancel     the next file or folder dialog is cancelled
+//
+// Blank lines and lines starting with "#" are skipped.
+namespace q7m::testing {
+
+struct ScriptError {
+  std::size_t line = 0;  // 1-based
+  std::string message;
+};
+
+// Runs the steps in order; stops at the first step it cannot run.
+std::optional<ScriptError> RunCommandScript(Document& document, FakeServices& window,
+                                            std::string_view script);
+
+// The editor's state, one item a line: every rung's text and comment,
+// CurrentRungIndex, SelectedIndex, the seven field texts and every message
+// shown so far, in order. Texts stand in double quotes, as they are.
+std::string DescribeEditorState(const Document& document, const FakeServices& window);
+
+// The text on one line: each line break becomes the two characters "\\n".
+std::string OneLine(std::string_view text);
+
+}  // namespace q7m::testing
