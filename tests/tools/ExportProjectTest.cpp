@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -162,6 +163,72 @@ TEST(ExportProjectRung, ABadRungNumberIsAUsageError) {
     EXPECT_EQ(result.out, "") << arguments;
   }
   EXPECT_EQ(RunTool("- rung 2").exitCode, 2);
+}
+
+}  // namespace
+
+namespace {
+
+const fs::path kScripts = fs::path(Q7M_TEST_DATA_DIR) / "scripts";
+
+// Line breaks as the host writes them, for texts kept in the repository.
+std::string NativeLines(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') continue;
+#ifdef _WIN32
+    if (text[i] == '\n') out += '\r';
+#endif
+    out += text[i];
+  }
+  return out;
+}
+
+struct ScriptFileCase {
+  const char* project;  // under tests/data/projects, or "-"
+  const char* script;   // under tests/data/scripts; NAME.expected holds the state
+};
+
+TEST(ExportProjectScript, PrintsTheStateAfterTheScript) {
+  const ScriptFileCase cases[] = {
+      {"-", "machine"},
+      {"varied.txt", "branches"},
+  };
+  for (const ScriptFileCase& c : cases) {
+    SCOPED_TRACE(c.script);
+    const std::string project =
+        std::string(c.project) == "-" ? "-" : "'" + (kProjects / c.project).string() + "'";
+    const fs::path script = kScripts / (std::string(c.script) + ".script");
+    const RunResult result = RunTool(project + " script '" + script.string() + "'");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, NativeLines(Slurp(kScripts / (std::string(c.script) + ".expected"))));
+  }
+}
+
+// A step that cannot run stops the script with exit code 1; the state so
+// far is still printed.
+TEST(ExportProjectScript, StopsAtAStepItCannotRun) {
+  const fs::path dir = fs::temp_directory_path() / ("export_script_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const char* bad[] = {
+      "press AddNOButton\npress NoSuchButton\npress AddNOButton\n",
+      "press AddNOButton\ntype NoSuchField x\npress AddNOButton\n",
+      "press AddNOButton\njump 3\npress AddNOButton\n",
+      "press AddNOButton\nanswer\npress AddNOButton\n",
+  };
+  for (const char* script : bad) {
+    SCOPED_TRACE(script);
+    std::ofstream(dir / "bad.script", std::ios::binary) << script;
+    const RunResult result = RunTool("- script '" + (dir / "bad.script").string() + "'");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.out.find("rung 1 \"NO|startButton|13|0|OUT|1000|0;NC|stopButton|14|1|OUT|1000|0;"
+                              "COIL|motorRelay|15|2|OUT|1000|0;NO|input3||2|OUT|1000|0\""),
+              std::string::npos)
+        << result.out;
+  }
+  EXPECT_EQ(RunTool("- script '" + (dir / "missing.script").string() + "'").exitCode, 1);
+  EXPECT_EQ(RunTool("- script").exitCode, 2);
+  fs::remove_all(dir);
 }
 
 }  // namespace
