@@ -349,6 +349,22 @@ const ScriptCase kReferenceCases[] = {
       SelectedIndex 2
       LabelField "motor"
       TimerPresetField "1000")", 3},
+  // Selections made by a click on the canvas.
+  {"ASelectedElementWithAnEmptyLabel", "RUNG 1\nNO|||0|OUT|1000|0\n\n",
+   "click 155 135\ntype LabelField typed\npress TimerDoneNCButton\n",
+   R"(rung 1 "NO|||0|OUT|1000|0;TIMER_NC|timer0||1|OUT|1000|0"
+      SelectedIndex 1
+      LabelField "timer0"
+      TimerPresetField "1000")", 1},
+  {"TheClickedCoilNamesTheState", nullptr, "click 983 93\npress CoilStateNOButton\n",
+   R"(rung 1 ")" DEFAULT_RUNG R"(;STATE_NO|motorRelay||2|OUT|1000|0"
+      SelectedIndex 3
+      LabelField "motorRelay")", 1},
+  {"AMissedClickLeavesTheDefault", nullptr, "click 600 300\npress CounterResetButton\n",
+   R"(rung 1 ")" DEFAULT_RUNG R"(;CTR_RESET|counter0||2|OUT|1000|0"
+      SelectedIndex 3
+      LabelField "counter0"
+      TimerPresetField "1000")", 1},
   {"DebounceFieldKeepsItsText", kEmpty, "type DebounceField 30\npress CoilStateNOButton\npress CounterDoneNCButton\n",
    R"(rung 1 "STATE_NO|coilState0||0|OUT|1000|0;COUNTER_NC|coilState0||1|OUT|1000|0"
       SelectedIndex 1

@@ -95,6 +95,15 @@ const ScriptCase kEditCases[] = {
       LabelField "level"
       TimerPresetField "40")", 2},
 
+  {"ApplyAfterAMissIsRefused", nullptr, "click 600 300\ntype LabelField x\npress EditButton\n",
+   "LabelField \"x\"\nTimerPresetField \"10\"\n" CLICK_MESSAGE, 0},
+  {"ApplyOnTheClickedCoilKeepsItsMode", nullptr,
+   "click 983 93\npress CoilResetButton\ntype LabelField lamp\npress EditButton\n",
+   R"(rung 1 "NO|startButton|13|0|OUT|1000|0;NC|stopButton|14|1|OUT|1000|0;COIL|lamp|15|2|RESET|1000|0"
+      SelectedIndex 2
+      LabelField "lamp"
+      GPIOField "15")", 2},
+
   // Delete and Clear
   {"DeleteWithoutSelectionDoesNothing", nullptr, "press DeleteButton\n", "", 0},
   {"DeleteRemovesTheSelectedElement", kEmpty,
@@ -109,6 +118,22 @@ const ScriptCase kEditCases[] = {
    R"(rung 1 "NO|input0||0|OUT|1000|0;NO|input1||1|OUT|1000|0"
       SelectedIndex 1
       LabelField "input1")", 4},
+  {"DeletingRowOneMovesRowTwoUp", kEmpty,
+   "press AddNOButton\npress AddParallelNOButton\nclick 155 135\npress DeleteButton\nclick 155 135\n",
+   R"(rung 1 "NO|input1||0|OUT|1000|0"
+      SelectedIndex 0
+      LabelField "input1"
+      TimerPresetField "1000")", 3},
+  {"DeletingAGroupsOnlyContactKeepsTheOtherGroups", nullptr, "click 155 135\npress DeleteButton\npress AddNOButton\n",
+   R"(rung 1 "NC|stopButton|14|1|OUT|1000|0;COIL|motorRelay|15|2|OUT|1000|0;NO|input2||2|OUT|1000|0"
+      SelectedIndex 2
+      LabelField "input2")", 2},
+  {"ADeletedLabelComesBack", kEmpty,
+   "press AddNOButton\npress AddNOButton\nclick 155 135\npress DeleteButton\npress AddNOButton\n",
+   R"(rung 1 "NO|input1||1|OUT|1000|0;NO|input1||2|OUT|1000|0"
+      SelectedIndex 1
+      LabelField "input1"
+      TimerPresetField "1000")", 4},
   {"ClearEmptiesOnlyTheCurrentRung",
    "RUNG 1\nCOMMENT|first\nNO|a||0|OUT|1000|0\n\nRUNG 2\nCOMMENT|second\nCOIL|b||0|OUT|1000|0\n\n",
    "press AddNOButton\ntype TimerPresetField 5\npress ClearButton\n",
@@ -142,6 +167,16 @@ const ScriptCase kEditCases[] = {
    R"(rung 1 "COIL|output0||0|SET|1000|0"
       SelectedIndex 0
       LabelField "output0")", 2},
+  {"ModeOfTheClickedCoil", nullptr, "click 983 93\npress CoilSetButton\n",
+   R"(rung 1 "NO|startButton|13|0|OUT|1000|0;NC|stopButton|14|1|OUT|1000|0;COIL|motorRelay|15|2|SET|1000|0"
+      SelectedIndex 2
+      LabelField "motorRelay"
+      GPIOField "15")", 1},
+  {"ModeButtonOnTheClickedContactAddsACoil", nullptr, "click 330 107\npress CoilNormalButton\n",
+   R"(rung 1 ")" DEFAULT_RUNG R"(;COIL|output3||2|OUT|1000|0"
+      SelectedIndex 3
+      LabelField "output3"
+      GPIOField "")", 1},
   {"ResetWithAContactSelectedAddsACoil", nullptr, "press AddNOButton\npress CoilResetButton\n",
    R"(rung 1 ")" DEFAULT_RUNG R"(;NO|input3||2|OUT|1000|0;COIL|output4||3|RESET|1000|0"
       SelectedIndex 4
@@ -187,6 +222,16 @@ const ScriptCase kEditCases[] = {
       GPIOField ""
       DebounceField "0"
       TimerPresetField "8")", 2},
+  {"BranchOnTheClickedStopContact", nullptr, "click 330 107\npress AddParallelNOButton\n",
+   R"(rung 1 ")" DEFAULT_RUNG R"(;NO|input3||1|OUT|1000|0"
+      SelectedIndex 3
+      LabelField "input3")", 1},
+  {"BranchCoilStateFallsBackOnItsDefault", "RUNG 1\nNO|||0|OUT|1000|0;COIL|y||1|OUT|1000|0\n\n",
+   "click 155 135\npress AddParallelStateNCButton\n",
+   R"(rung 1 "NO|||0|OUT|1000|0;COIL|y||1|OUT|1000|0;STATE_NC|coilState2||0|OUT|1000|0"
+      SelectedIndex 2
+      LabelField "coilState2"
+      TimerPresetField "1000")", 1},
   {"BranchCoilStateTakesTheTypedNameFirst", nullptr,
    "press AddNOButton\ntype LabelField  lamp \npress AddParallelStateNOButton\ntype LabelField\npress AddParallelStateNCButton\n",
    R"(rung 1 ")" DEFAULT_RUNG R"(;NO|input3||2|OUT|1000|0;STATE_NO|lamp||2|OUT|1000|0;STATE_NC|lamp||2|OUT|1000|0"
@@ -204,6 +249,10 @@ const ScriptCase kEditCases[] = {
    "DebounceField \"12\"\nTimerPresetField \"6\"\n" BRANCH_MESSAGE, 3},
   {"DeleteBranchKeepsTheOnlyContact", kEmpty, "press AddNOButton\npress DeleteBranchButton\n",
    "rung 1 \"NO|input0||0|OUT|1000|0\"\nSelectedIndex 0\nLabelField \"input0\"\n" ONLY_CONTACT_MESSAGE, 1},
+  {"TheLastContactOfAGroupStays", kEmpty,
+   "press AddNOButton\npress AddParallelNCButton\npress DeleteBranchButton\nclick 155 135\npress DeleteBranchButton\n",
+   "rung 1 \"NO|input0||0|OUT|1000|0\"\nSelectedIndex 0\nLabelField \"input0\"\nTimerPresetField \"1000\"\n"
+   ONLY_CONTACT_MESSAGE, 3},
   {"AnOutputOfTheGroupIsNoBranch", kEmpty, "press AddCoilButton\npress AddNOButton\npress DeleteBranchButton\n",
    "rung 1 \"COIL|output0||0|OUT|1000|0;NO|input1||0|OUT|1000|0\"\nSelectedIndex 1\nLabelField \"input1\"\n"
    ONLY_CONTACT_MESSAGE, 2},
@@ -244,6 +293,16 @@ const ScriptCase kCarryOverCases[] = {
    R"(rung 1 "FUNC|pumpOn||0|OUT|1000|0;STATE_NO|pumpOn||0|OUT|1000|0"
       SelectedIndex 1
       LabelField "pumpOn")", 2},
+  {"AfterAMissTheValueFieldGivesTen", nullptr, "click 600 300\npress AddTONButton\n",
+   R"(rung 1 ")" DEFAULT_RUNG R"(;TON|timer3||2|OUT|10|0"
+      SelectedIndex 3
+      LabelField "timer3"
+      TimerPresetField "10")", 1},
+  {"TheClickedElementsTextsFeedTheNextAdd", nullptr, "click 155 135\npress SetDoubleButton\n",
+   R"(rung 1 ")" DEFAULT_RUNG R"(;SET_DBL|startButton||2|OUT|1000|0"
+      SelectedIndex 3
+      LabelField "startButton"
+      GPIOField "")", 1},
   {"AppliedTextsFeedTheNextAdd", kEmpty,
    "press AddNOButton\ntype LabelField door\ntype GPIOField 4\npress EditButton\npress AddTONButton\n",
    R"(rung 1 "NO|door|4|0|OUT|1000|0;TON|door||1|OUT|1000|0"

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "app/Commands.h"
+#include "canvas/HitTest.h"
 #include "model/DecimalReader.h"
 #include "model/LineEnding.h"
 #include "model/TextUtil.h"
@@ -25,6 +27,13 @@ std::optional<std::int64_t> WholeNumber(std::string_view text) {
   const std::string_view digits = !text.empty() && text.front() == '-' ? text.substr(1) : text;
   if (digits.empty() || !std::all_of(digits.begin(), digits.end(), IsDigit)) return std::nullopt;
   return ReadDecimalInteger(text);
+}
+
+// A pixel position: a whole number that an int holds.
+std::optional<int> Coordinate(std::string_view text) {
+  const std::optional<std::int64_t> n = WholeNumber(text);
+  if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(*n);
 }
 
 // Splits "word rest": the word up to the first blank, the rest after it.
@@ -72,7 +81,11 @@ std::optional<ScriptError> RunCommandScript(Document& document, FakeServices& wi
       if (!field) return fail("no field named \"" + std::string(name) + "\"");
       window.SetFieldText(*field, std::string(text));
     } else if (step == "click") {
-      return fail("clicks on the canvas are not available yet");
+      const auto [xText, yText] = FirstWord(Trim(rest));
+      const std::optional<int> x = Coordinate(xText);
+      const std::optional<int> y = Coordinate(Trim(yText));
+      if (!x || !y) return fail("click needs two whole numbers X Y");
+      LadderCanvas_MouseDown(document, *x, *y);
     } else if (step == "select-rung") {
       return fail("rung selection is not available yet");
     } else if (step == "answer") {

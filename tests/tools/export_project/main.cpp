@@ -25,7 +25,7 @@ constexpr std::array kKinds = {
   ExportKind{"preview", "", &q7m::tools::ExportPreview},
   ExportKind{"report",  "", &q7m::tools::ExportReport},
   ExportKind{"rung",    "N", &q7m::tools::ExportRung},
-  ExportKind{"script", "SCRIPT", &q7m::tools::ExportScript},
+  ExportKind{"script",  "SCRIPT", &q7m::tools::ExportScript},
 };
 // clang-format on
 
