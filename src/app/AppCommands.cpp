@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/ProjectCommands.h"
+#include "app/RungCommands.h"
 #include "preview/AllRungsPreview.h"
 #include "preview/VariablesReport.h"
 
@@ -10,9 +12,18 @@ namespace q7m {
 namespace {
 
 // clang-format off
-const std::array<NamedCommand, 2> kAppCommands = {{
-  {"VariablesReportButton", &VariablesReportButton_Pressed},
-  {"Button1",               &Button1_Pressed},
+const std::array<NamedCommand, 11> kAppCommands = {{
+  {"AddRungButton",          &AddRungButton_Pressed},
+  {"DeleteRungButton",       &DeleteRungButton_Pressed},
+  {"MoveRungUpButton",       &MoveRungUpButton_Pressed},
+  {"MoveRungDownButton",     &MoveRungDownButton_Pressed},
+  {"MoveRungTopButton",      &MoveRungTopButton_Pressed},
+  {"MoveRungBottomButton",   &MoveRungBottomButton_Pressed},
+  {"ApplyRungCommentButton", &ApplyRungCommentButton_Pressed},
+  {"SaveButton",             &SaveButton_Pressed},
+  {"LoadButton",             &LoadButton_Pressed},
+  {"VariablesReportButton",  &VariablesReportButton_Pressed},
+  {"Button1",                &Button1_Pressed},
 }};
 // clang-format on
 

@@ -1,0 +1,241 @@
+#include "app/qt/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <limits>
+
+#include "app/AppLifecycle.h"
+#include "app/Commands.h"
+#include "app/RungCommands.h"
+#include "app/RungList.h"
+#include "app/qt/ControlTable.h"
+#include "app/qt/Dialogs.h"
+#include "canvas/qt/LadderCanvasWidget.h"
+#include "preview/AllRungsPreview.h"
+#include "preview/qt/RungsPreviewWindow.h"
+
+namespace q7m::gui {
+
+namespace {
+
+QString ToQt(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor Colour(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
+
+void SetBold(QWidget* widget) {
+  QFont font = widget->font();
+  font.setBold(true);
+  widget->setFont(font);
+}
+
+// Text fields and the text area: black text on white.
+void SetFieldColours(QWidget* widget, std::uint32_t textColour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Base, Colour(0xFFFFFF));
+  palette.setColor(QPalette::Text, Colour(textColour));
+  widget->setPalette(palette);
+}
+
+std::optional<std::string> ToPath(const std::optional<QString>& chosen) {
+  if (!chosen) return std::nullopt;
+  return chosen->toStdString();
+}
+
+}  // namespace
+
+MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs)
+    : QWidget(nullptr),
+      document_(*this),
+      dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>()) {
+  Layout();
+  CreateControls();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::Layout() {
+  setObjectName(QStringLiteral("MainWindow"));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Colour(0x64788C));
+  setPalette(palette);
+  setAutoFillBackground(true);
+  setWindowTitle(QStringLiteral("Q7M Ladder Editor"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  // The client area is fixed; the window is neither resizable nor ever
+  // larger than it.
+  setFixedSize(1468, 658);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+}
+
+void MainWindow::CreateControls() {
+  for (const ControlSpec& spec : MainWindowControls()) {
+    QWidget* widget = nullptr;
+    const QString text = ToQt(spec.text);
+    switch (spec.kind) {
+      case ControlKind::Canvas:
+        canvas_ = new LadderCanvasWidget(document_, this);
+        widget = canvas_;
+        break;
+      case ControlKind::Label: {
+        auto* label = new QLabel(this);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
+        label->setAutoFillBackground(true);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Colour(spec.textColour));
+        label->setPalette(palette);
+        widget = label;
+        break;
+      }
+      case ControlKind::PushButton: {
+        auto* button = new QPushButton(text, this);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        const std::string_view name = spec.name;
+        connect(button, &QPushButton::clicked, this, [this, name] { Press(name); });
+        widget = button;
+        break;
+      }
+      case ControlKind::TextField: {
+        auto* field = new QLineEdit(this);
+        // No limit on the length of a text.
+        field->setMaxLength(std::numeric_limits<int>::max());
+        field->setText(text);
+        field->setPlaceholderText(ToQt(spec.hint));
+        SetFieldColours(field, spec.textColour);
+        widget = field;
+        break;
+      }
+      case ControlKind::TextArea: {
+        auto* area = new QPlainTextEdit(this);
+        area->setReadOnly(true);
+        area->setPlainText(text);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        SetFieldColours(area, spec.textColour);
+        widget = area;
+        break;
+      }
+      case ControlKind::ListBox:
+        rungList_ = new QListWidget(this);
+        rungList_->setSelectionMode(QAbstractItemView::SingleSelection);
+        rungList_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        connect(rungList_, &QListWidget::itemSelectionChanged, this,
+                &MainWindow::RungList_SelectionChanged);
+        widget = rungList_;
+        break;
+    }
+    widget->setObjectName(ToQt(spec.name));
+    widget->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    if (!spec.tooltip.empty()) widget->setToolTip(ToQt(spec.tooltip));
+    if (spec.Bold()) SetBold(widget);
+    if (spec.Disabled()) widget->setEnabled(false);
+    if (spec.Hidden()) widget->setHidden(true);
+  }
+  for (int i = 0; i < kFieldCount; ++i) {
+    fields_[static_cast<std::size_t>(i)] = ControlAs<QLineEdit>(FieldName(static_cast<Field>(i)));
+    Q_ASSERT(fields_[static_cast<std::size_t>(i)] != nullptr);
+  }
+}
+
+QWidget* MainWindow::Control(std::string_view name) const {
+  return findChild<QWidget*>(ToQt(name), Qt::FindDirectChildrenOnly);
+}
+
+void MainWindow::Press(std::string_view button) {
+  if (const NamedCommand* command = FindCommand(button)) command->run(document_);
+}
+
+void MainWindow::Event_Opening() {
+  if (opened_) return;
+  opened_ = true;
+  setWindowTitle(ToQt(VersionTitle(kMajorVersion, kMinorVersion)));
+  q7m::Event_Opening(document_);
+}
+
+void MainWindow::Event_Closing() {
+  if (rungsWindow_) rungsWindow_->close();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  Event_Opening();
+  QWidget::showEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  Event_Closing();
+  event->accept();
+}
+
+RungsPreviewWindow* MainWindow::rungsWindow() {
+  if (!rungsWindow_) rungsWindow_ = std::make_unique<RungsPreviewWindow>();
+  return rungsWindow_.get();
+}
+
+void MainWindow::RungList_SelectionChanged() {
+  const QList<QListWidgetItem*> selected = rungList_->selectedItems();
+  const std::int64_t row = selected.isEmpty() ? -1 : rungList_->row(selected.first());
+  q7m::RungList_SelectionChanged(document_, row);
+}
+
+std::string MainWindow::FieldText(Field field) const {
+  return fields_[static_cast<std::size_t>(field)]->text().toStdString();
+}
+
+void MainWindow::SetFieldText(Field field, const std::string& text) {
+  fields_[static_cast<std::size_t>(field)]->setText(ToQt(text));
+}
+
+void MainWindow::RequestCanvasRedraw() { canvas_->update(); }
+
+void MainWindow::RefreshRungList() {
+  const RungListRows view = RungListView(document_);
+  QStringList rows;
+  rows.reserve(static_cast<qsizetype>(view.rows.size()));
+  for (const std::string& row : view.rows) rows.append(ToQt(row));
+  {
+    // The rebuild reports no selection change: only the user's own choice
+    // of a row switches rungs.
+    const QSignalBlocker blocker(rungList_);
+    rungList_->clear();
+    rungList_->addItems(rows);
+    if (view.selectedRow >= 0) rungList_->setCurrentRow(static_cast<int>(view.selectedRow));
+  }
+  UpdateAllRungsPreview(document_);
+}
+
+void MainWindow::SetPreviewText(const std::string& text) { rungsWindow()->SetText(ToQt(text)); }
+
+std::string MainWindow::PreviewText() const {
+  return rungsWindow_ ? rungsWindow_->Text().toStdString() : std::string();
+}
+
+void MainWindow::ShowPreviewWindow() { rungsWindow()->show(); }
+
+void MainWindow::ShowVariablesWindow(const std::string& /*report*/) {}
+
+int MainWindow::CanvasWidth() const { return canvas_->width(); }
+
+void MainWindow::ShowMessage(const std::string& text) { dialogs_->Message(this, ToQt(text)); }
+
+std::optional<std::string> MainWindow::AskSaveFile(const std::string& suggestedName) {
+  return ToPath(dialogs_->SaveFile(this, ToQt(suggestedName)));
+}
+
+std::optional<std::string> MainWindow::AskOpenFile() { return ToPath(dialogs_->OpenFile(this)); }
+
+std::optional<std::string> MainWindow::AskFolder() { return ToPath(dialogs_->Folder(this)); }
+
+}  // namespace q7m::gui

@@ -1,0 +1,233 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+#include "app/qt/ControlTable.h"
+#include "app/qt/MainWindow.h"
+#include "canvas/qt/LadderCanvasWidget.h"
+#include "support/qt/QtTestSupport.h"
+
+namespace q7m {
+namespace {
+
+using gui::ControlKind;
+using gui::ControlSpec;
+
+QColor Rgb(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
+
+std::string Name(const QWidget* widget) { return widget->objectName().toStdString(); }
+
+// Checks one widget against its row of the control table.
+void ExpectBuiltAsSpecified(QWidget* widget, const ControlSpec& spec) {
+  const QString text = QString::fromUtf8(spec.text.data(), static_cast<qsizetype>(spec.text.size()));
+  EXPECT_EQ(widget->geometry(), QRect(spec.left, spec.top, spec.width, spec.height));
+  EXPECT_EQ(widget->toolTip().toStdString(), spec.tooltip);
+  EXPECT_EQ(widget->isHidden(), spec.Hidden());
+  EXPECT_EQ(widget->isEnabled(), !spec.Disabled());
+  EXPECT_EQ(widget->font().bold(), spec.Bold());
+  switch (spec.kind) {
+    case ControlKind::Canvas:
+      EXPECT_NE(qobject_cast<gui::LadderCanvasWidget*>(widget), nullptr);
+      break;
+    case ControlKind::Label: {
+      auto* label = qobject_cast<QLabel*>(widget);
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(label->text(), text);
+      EXPECT_EQ(label->textFormat(), Qt::PlainText);
+      EXPECT_FALSE(label->wordWrap());
+      EXPECT_TRUE(label->autoFillBackground()) << "labels are opaque";
+      EXPECT_EQ(label->palette().color(QPalette::WindowText), Rgb(spec.textColour));
+      break;
+    }
+    case ControlKind::PushButton: {
+      auto* button = qobject_cast<QPushButton*>(widget);
+      ASSERT_NE(button, nullptr);
+      EXPECT_EQ(button->text(), text);
+      EXPECT_FALSE(button->autoDefault());
+      EXPECT_FALSE(button->isDefault());
+      break;
+    }
+    case ControlKind::TextField: {
+      auto* field = qobject_cast<QLineEdit*>(widget);
+      ASSERT_NE(field, nullptr);
+      EXPECT_EQ(field->text(), text);
+      EXPECT_EQ(field->placeholderText().toStdString(), spec.hint);
+      EXPECT_FALSE(field->isReadOnly());
+      EXPECT_EQ(field->echoMode(), QLineEdit::Normal);
+      EXPECT_GT(field->maxLength(), 1000000) << "texts of any length";
+      EXPECT_EQ(field->palette().color(QPalette::Base), Rgb(0xFFFFFF));
+      EXPECT_EQ(field->palette().color(QPalette::Text), Rgb(spec.textColour));
+      break;
+    }
+    case ControlKind::TextArea: {
+      auto* area = qobject_cast<QPlainTextEdit*>(widget);
+      ASSERT_NE(area, nullptr);
+      EXPECT_EQ(area->toPlainText(), text);
+      EXPECT_TRUE(area->isReadOnly());
+      EXPECT_EQ(area->palette().color(QPalette::Base), Rgb(0xFFFFFF));
+      EXPECT_EQ(area->palette().color(QPalette::Text), Rgb(spec.textColour));
+      break;
+    }
+    case ControlKind::ListBox: {
+      auto* list = qobject_cast<QListWidget*>(widget);
+      ASSERT_NE(list, nullptr);
+      EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
+      break;
+    }
+  }
+}
+
+TEST(MainWindowControls, EveryControlIsBuiltInTableOrderAsItsRowSays) {
+  testing::TestWindow window;
+  std::vector<std::string> built;
+  for (QObject* child : window->children()) {
+    if (child->isWidgetType()) built.push_back(child->objectName().toStdString());
+  }
+  std::vector<std::string> listed;
+  for (const ControlSpec& spec : gui::MainWindowControls()) listed.emplace_back(spec.name);
+  EXPECT_EQ(built, listed) << "the window holds exactly the controls of the table, in build order";
+
+  for (const ControlSpec& spec : gui::MainWindowControls()) {
+    SCOPED_TRACE(std::string(spec.name));
+    QWidget* widget = window->Control(spec.name);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(Name(widget), spec.name);
+    ExpectBuiltAsSpecified(widget, spec);
+  }
+}
+
+TEST(MainWindowControls, BeforeOpeningTheFieldsHoldTheirFirstTexts) {
+  testing::TestWindow window(false);
+  for (const ControlSpec& spec : gui::MainWindowControls()) {
+    SCOPED_TRACE(std::string(spec.name));
+    ExpectBuiltAsSpecified(window->Control(spec.name), spec);
+  }
+}
+
+// A few rows written out again, so that the table itself is checked too.
+struct KnownControl {
+  const char* name;
+  int left, top, width, height;
+  const char* text;
+  bool hidden;
+  bool enabled;
+};
+
+void PrintTo(const KnownControl& c, std::ostream* out) { *out << c.name; }
+
+class KnownControls : public ::testing::TestWithParam<KnownControl> {};
+
+TEST_P(KnownControls, HaveTheirPlaceTextAndState) {
+  const KnownControl& c = GetParam();
+  const ControlSpec* spec = gui::FindControlSpec(c.name);
+  ASSERT_NE(spec, nullptr);
+  EXPECT_EQ(QRect(spec->left, spec->top, spec->width, spec->height), QRect(c.left, c.top, c.width, c.height));
+  EXPECT_EQ(spec->text, c.text);
+  EXPECT_EQ(spec->Hidden(), c.hidden);
+  EXPECT_EQ(spec->Disabled(), !c.enabled);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Rows, KnownControls, ::testing::Values(
+    KnownControl{"LadderCanvas", 20, 199, 1198, 417, "", false, true},
+    KnownControl{"RungList", 1223, 116, 227, 273, "", false, true},
+    KnownControl{"LabelField", 20, 171, 170, 26, "", false, true},
+    KnownControl{"DebounceField", 276, 171, 76, 26, "0", false, true},
+    KnownControl{"TimerPresetField", 364, 171, 449, 26, "1000", false, true},
+    KnownControl{"RungCommentField", 714, 683, 450, 26, "", true, true},
+    KnownControl{"AnalogChannelField", 779, 730, 42, 24, "0", true, true},
+    KnownControl{"TempSensorField", 495, 708, 42, 24, "0", true, true},
+    KnownControl{"AnalogCompareField", 1137, 721, 70, 24, "2500", true, true},
+    KnownControl{"CounterPresetField", 628, 721, 60, 24, "10", true, true},
+    KnownControl{"CountersGroupLabel", 2491, 1541, 1, 1, "", false, true},
+    KnownControl{"SelectedGroupLabel", 20, 129, 409, 20, "Selected Element Settings  (debounce applies to GPIO contacts)", false, true},
+    KnownControl{"CoilsGroupLabel1", 714, 10, 220, 20, "Functions", false, true},
+    KnownControl{"CoilsGroupLabel2", 922, 10, 142, 20, "Variables", false, true},
+    KnownControl{"HelpLabel", 20, 628, 1138, 22, "Click an element to edit. Use compact toolbar groups above.", false, true},
+    KnownControl{"AddRisingEdgeButton", 148, 34, 50, 24, "\xE2\x86\x91", false, true},
+    KnownControl{"AddParallelFallingEdgeButton", 1340, 561, 105, 24, "Branch \xE2\x86\x93", false, true},
+    KnownControl{"TimerDoneNOButton", 208, 96, 58, 25, "T DN NO", false, true},
+    KnownControl{"AddNEQButton", 967, 125, 45, 24, "<>", false, true},
+    KnownControl{"SaveButton", 1306, 20, 73, 26, "Save App", false, true},
+    KnownControl{"LoadButton", 1230, 20, 73, 26, "Load App", false, true},
+    KnownControl{"AddRungButton", 1223, 391, 105, 26, "Add Rung", false, true},
+    KnownControl{"MoveRungBottomButton", 1338, 450, 105, 24, "Move To Bottom", false, true},
+    KnownControl{"ApplyRungCommentButton", 922, 171, 136, 26, "Apply Rung Comment", false, true},
+    KnownControl{"ExportBASButton", 1225, 58, 227, 26, "Export Q7M Basic .bas", false, true},
+    KnownControl{"ExportArduinoButton", 1225, 87, 226, 26, "Export Arduino .ino", false, true},
+    KnownControl{"ExportArduinoCompressedButton", 1493, 160, 227, 26, "Export Compressed Arduino .ino", true, false},
+    KnownControl{"ExportQ7MCButton", 1492, 129, 227, 26, "Legacy Compressed Export", true, false},
+    KnownControl{"ExportModularQ7MCButton", 1493, 192, 227, 26, "Legacy Modular Export", true, false},
+    KnownControl{"btnExport", 1493, 221, 226, 26, "Legacy Export", true, false},
+    KnownControl{"VariablesReportButton", 912, 721, 112, 22, "Variables", true, true},
+    KnownControl{"Button1", 1024, 721, 101, 22, "Rungs Preview", true, true},
+    KnownControl{"AllRungsPreviewArea", 72, 811, 1158, 279, "", true, true}),
+    [](const ::testing::TestParamInfo<KnownControl>& info) { return std::string(info.param.name); });
+// clang-format on
+
+std::set<std::string> NamesWhere(bool (*test)(const ControlSpec&)) {
+  std::set<std::string> names;
+  for (const ControlSpec& spec : gui::MainWindowControls()) {
+    if (test(spec)) names.emplace(spec.name);
+  }
+  return names;
+}
+
+TEST(MainWindowControls, TheTableHoldsOneHundredAndFiveControlsOfTheirKinds) {
+  EXPECT_EQ(gui::MainWindowControls().size(), 105u);
+  std::map<ControlKind, int> kinds;
+  for (const ControlSpec& spec : gui::MainWindowControls()) ++kinds[spec.kind];
+  EXPECT_EQ(kinds[ControlKind::PushButton], 70);
+  EXPECT_EQ(kinds[ControlKind::Label], 23);
+  EXPECT_EQ(kinds[ControlKind::TextField], 9);
+  EXPECT_EQ(kinds[ControlKind::TextArea], 1);
+  EXPECT_EQ(kinds[ControlKind::ListBox], 1);
+  EXPECT_EQ(kinds[ControlKind::Canvas], 1);
+  EXPECT_EQ(NamesWhere([](const ControlSpec& s) { return !s.tooltip.empty(); }).size(), 41u);
+  EXPECT_EQ(NamesWhere([](const ControlSpec&) { return true; }).size(), 105u) << "names are unique";
+}
+
+TEST(MainWindowControls, OnlyTheseControlsAreHiddenOrDisabled) {
+  EXPECT_EQ(NamesWhere([](const ControlSpec& s) { return s.Hidden(); }),
+            (std::set<std::string>{"RungCommentField", "AnalogCompareField", "AllRungsPreviewLabel",
+                                   "AllRungsPreviewArea", "VariablesReportButton", "Button1", "CounterPresetField",
+                                   "AnalogChannelField", "TempSensorField", "TempSensorLabel", "ExportQ7MCButton",
+                                   "ExportArduinoCompressedButton", "ExportModularQ7MCButton", "btnExport"}));
+  EXPECT_EQ(NamesWhere([](const ControlSpec& s) { return s.Disabled(); }),
+            (std::set<std::string>{"ExportQ7MCButton", "ExportArduinoCompressedButton", "ExportModularQ7MCButton",
+                                   "btnExport"}));
+}
+
+TEST(MainWindowControls, BoldLabelsAndBlackLabels) {
+  EXPECT_EQ(NamesWhere([](const ControlSpec& s) { return s.Bold(); }),
+            (std::set<std::string>{"ContactsGroupLabel", "SelectedGroupLabel", "CoilsGroupLabel", "TimersGroupLabel",
+                                   "CountersGroupLabel", "AnalogGroupLabel", "ProjectGroupLabel", "BranchesGroupLabel",
+                                   "AllRungsPreviewLabel", "TimersGroupLabel1", "AnalogGroupLabel1", "CoilsGroupLabel1",
+                                   "AnalogGroupLabel2", "CoilsGroupLabel2", "AnalogGroupLabel3"}));
+  EXPECT_EQ(NamesWhere([](const ControlSpec& s) { return s.kind == ControlKind::Label && s.textColour == 0; }),
+            (std::set<std::string>{"CountersGroupLabel", "BranchesGroupLabel", "ADCChannelLabel",
+                                   "CompareValueLabel", "AllRungsPreviewLabel", "TempSensorLabel"}));
+}
+
+TEST(MainWindowControls, TheWindowHasAFixedClientAreaMinimizeAndCloseButtonsAndItsColour) {
+  testing::TestWindow window(false);
+  EXPECT_EQ(window->size(), QSize(1468, 658));
+  EXPECT_EQ(window->minimumSize(), QSize(1468, 658)) << "not the stored minimum of 820 by 720";
+  EXPECT_EQ(window->maximumSize(), QSize(1468, 658));
+  const Qt::WindowFlags flags = window->windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowFullscreenButtonHint));
+  EXPECT_TRUE(window->autoFillBackground());
+  EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0x64, 0x78, 0x8C));
+  EXPECT_EQ(window->windowTitle(), "Q7M Ladder Editor") << "the title it is created with";
+}
+
+}  // namespace
+}  // namespace q7m
