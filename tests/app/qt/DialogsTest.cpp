@@ -30,7 +30,10 @@ void WhenModal(const std::function<void(QWidget*)>& check) {
 
 class SuggestedNames : public testing::TempFolderTest, public ::testing::WithParamInterface<const char*> {
  protected:
-  void SetUp() override { testing::EnsureQtApp(); }
+  void SetUp() override {
+    TempFolderTest::SetUp();
+    testing::EnsureQtApp();
+  }
 };
 
 TEST_P(SuggestedNames, TheSaveDialogKeepsTheSuggestedNameAndOffersAllFiles) {
@@ -69,7 +72,7 @@ TEST_F(Dialogs, TheSaveDialogAnswersTheChosenNativePath) {
   EXPECT_EQ(dialogs.SaveFile(nullptr, "main.bas"), std::optional<QString>(expected));
 }
 
-TEST(Dialogs, CancellingTheOpenDialogAnswersNothing) {
+TEST_F(Dialogs, CancellingTheOpenDialogAnswersNothing) {
   testing::EnsureQtApp();
   WhenModal([](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -82,7 +85,7 @@ TEST(Dialogs, CancellingTheOpenDialogAnswersNothing) {
   EXPECT_EQ(dialogs.OpenFile(nullptr), std::nullopt);
 }
 
-TEST(Dialogs, MessagesShowTheirTextAsPlainText) {
+TEST_F(Dialogs, MessagesShowTheirTextAsPlainText) {
   testing::EnsureQtApp();
   const QString text = "Export self-check failed.\n\n<b>not bold</b> & <i>x</i>";
   bool seen = false;
