@@ -4,9 +4,14 @@
 
 #include "model/Document.h"
 
+class QMouseEvent;
+class QPaintEvent;
+
 namespace q7m::gui {
 
-// The canvas of the main window that shows the current rung.
+// The canvas of the main window that shows the current rung: every paint
+// draws the whole rung afresh from the document, and a mouse press selects
+// the element under the pointer.
 class LadderCanvasWidget : public QWidget {
   Q_OBJECT
 
@@ -15,6 +20,7 @@ class LadderCanvasWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   Document& document_;

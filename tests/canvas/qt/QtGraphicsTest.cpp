@@ -2,34 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
 #include "canvas/CanvasTestSupport.h"
 #include "canvas/LadderPainter.h"
 #include "support/FakeServices.h"
+#include "support/qt/QtTestSupport.h"
 
 // The real rendering of the canvas, painted into an image through the
 // adapter. Only figures are checked, never the pixels of a glyph.
 namespace q7m {
 namespace {
 
-void EnsureApp() {
-  if (QApplication::instance() != nullptr) return;
-  static int argc = 1;
-  static char name[] = "canvas-qt-tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  (void)app;
-}
-
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kWire = 0xFF0066FF;
 constexpr QRgb kPatch = 0xFFD6E9FF;
 
 QImage Render(const Document& doc, int width = 1198, int height = 417) {
-  EnsureApp();
+  testing::EnsureQtApp();
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(Qt::black);
   QPainter painter(&image);
@@ -95,7 +86,7 @@ TEST(CanvasRendering, BranchConnectorsAreTwoPixelsWide) {
 }
 
 TEST(CanvasRendering, RoundedCornersTakeTheArcAsADiameter) {
-  EnsureApp();
+  testing::EnsureQtApp();
   QImage image(60, 40, QImage::Format_RGB32);
   image.fill(Qt::white);
   {
@@ -114,7 +105,7 @@ TEST(CanvasRendering, RoundedCornersTakeTheArcAsADiameter) {
 }
 
 TEST(CanvasRendering, TextWidthFollowsTheFontSizeAndBoldness) {
-  EnsureApp();
+  testing::EnsureQtApp();
   QImage image(100, 100, QImage::Format_RGB32);
   QPainter painter(&image);
   gui::QtGraphics g(painter, 100, 100);
