@@ -9,310 +9,22 @@
 
 #include "editing/EditingCommands.h"
 #include "editing/EditorScript.h"
+#include "editing/ScriptCases.h"
 #include "model/Kinds.h"
 
 namespace q7m::testing {
 namespace {
 
-constexpr const char* kEmpty = "RUNG 1\n\n";
-
-#define GROUP_MESSAGE                                                                         \
-  "message \"Click/select any contact or coil-state contact in the branch group first. Then " \
-  "press ADD PARALLEL. You can add more than two parallel paths.\"\n"
-#define BRANCH_MESSAGE "message \"Click/select a branch contact first.\"\n"
-#define ONLY_CONTACT_MESSAGE "message \"This is the only contact in the group. Use Delete to remove it.\"\n"
-#define CLICK_MESSAGE "message \"Click an element first.\"\n"
-#define ADC_MESSAGE "message \"ADC channel must be 0, 1, 2, or 3. Using ADC 0.\"\n"
-
 class EditCommands : public ::testing::TestWithParam<ScriptCase> {};
 TEST_P(EditCommands, LeaveTheirState) { CheckScriptCase(GetParam()); }
 
-// clang-format off
-const ScriptCase kEditCases[] = {
-  // Apply
-  {"ApplyWithoutSelectionIsRefused", nullptr, "type LabelField x\npress EditButton\n",
-   "LabelField \"x\"\n" CLICK_MESSAGE, 0},
-  {"ApplyAfterDeleteIsRefused", kEmpty, "press AddNOButton\npress DeleteButton\ntype LabelField x\npress EditButton\n",
-   "LabelField \"x\"\n" CLICK_MESSAGE, 2},
-  {"ApplyAfterClearIsRefused", nullptr, "press ClearButton\ntype LabelField x\npress EditButton\n",
-   "rung 1 \"\"\nLabelField \"x\"\n" CLICK_MESSAGE, 1},
-  {"ApplyWithABlankNameStopsSilently", kEmpty,
-   "press AddNOButton\ntype LabelField   \ntype GPIOField 5\ntype DebounceField 10\npress EditButton\n",
-   R"(rung 1 "NO|input0||0|OUT|1000|0"
-      SelectedIndex 0
-      LabelField "  "
-      GPIOField "5"
-      DebounceField "10")", 1},
-  {"ApplyOnAContact", kEmpty,
-   "press AddNOButton\ntype LabelField  start \ntype GPIOField  13 \ntype DebounceField 12.7\ntype TimerPresetField 99\npress EditButton\n",
-   R"(rung 1 "NO|start|13|0|OUT|1000|12"
-      SelectedIndex 0
-      LabelField " start "
-      GPIOField " 13 "
-      DebounceField "12"
-      TimerPresetField "99")", 2},
-  {"ApplyOnACoilIgnoresDebounceAndValue", kEmpty,
-   "press AddCoilButton\ntype LabelField lamp\ntype DebounceField 50\ntype TimerPresetField 77\npress EditButton\n",
-   R"(rung 1 "COIL|lamp||0|OUT|1000|0"
-      SelectedIndex 0
-      LabelField "lamp"
-      DebounceField "50"
-      TimerPresetField "77")", 2},
-  {"ApplyABlankPresetOnATimer", kEmpty, "press AddTONButton\ntype TimerPresetField   \npress EditButton\n",
-   R"(rung 1 "TON|timer0||0|OUT||0"
-      SelectedIndex 0
-      LabelField "timer0"
-      TimerPresetField "  ")", 2},
-  {"ApplyKeepsASequencerStepCountBelowTwo", kEmpty, "press SequencerButton\ntype TimerPresetField 1\npress EditButton\n",
-   R"(rung 1 "SEQUENCER|seq0||0|OUT|1|0"
-      SelectedIndex 0
-      LabelField "seq0"
-      TimerPresetField "1")", 2},
-  {"ApplyAnAdcChannel", kEmpty, "press AddAINButton\ntype GPIOField 9\ntype TimerPresetField  3 \npress EditButton\n",
-   R"(rung 1 "AIN|analog0|3|0|OUT|1000|0"
-      SelectedIndex 0
-      LabelField "analog0"
-      GPIOField "9"
-      TimerPresetField "3"
-      AnalogChannelField "3")", 2},
-  {"ApplyAnAdcChannelOutOfRange", kEmpty, "press AddAINButton\ntype TimerPresetField 7\npress EditButton\n",
-   "rung 1 \"AIN|analog0|0|0|OUT|1000|0\"\nSelectedIndex 0\nLabelField \"analog0\"\nTimerPresetField \"0\"\n"
-   ADC_MESSAGE, 2},
-  {"ApplyASensorNumber", kEmpty, "press AddTEMPButton\ntype TimerPresetField a1b2\npress EditButton\n",
-   R"(rung 1 "TEMP|temperature0|12|0|OUT|1000|0"
-      SelectedIndex 0
-      LabelField "temperature0"
-      TimerPresetField "12")", 2},
-  {"ApplyAnIncludePathWithoutDialog", kEmpty,
-   "answer /b/one.bas\npress IncludeFileButton\ntype TimerPresetField  /b/two.bas \npress EditButton\n",
-   R"(rung 1 "INCLUDE_FILE|one||0|OUT|/b/two.bas|0"
-      SelectedIndex 0
-      LabelField "one"
-      TimerPresetField " /b/two.bas ")", 2},
-  {"ApplyACompareValue", kEmpty, "press AddGTEButton\ntype LabelField level\ntype TimerPresetField 40\npress EditButton\n",
-   R"(rung 1 "GTE|level||0|OUT|40|0"
-      SelectedIndex 0
-      LabelField "level"
-      TimerPresetField "40")", 2},
-
-  {"ApplyAfterAMissIsRefused", nullptr, "click 600 300\ntype LabelField x\npress EditButton\n",
-   "LabelField \"x\"\nTimerPresetField \"10\"\n" CLICK_MESSAGE, 0},
-  {"ApplyOnTheClickedCoilKeepsItsMode", nullptr,
-   "click 983 93\npress CoilResetButton\ntype LabelField lamp\npress EditButton\n",
-   R"(rung 1 "NO|startButton|13|0|OUT|1000|0;NC|stopButton|14|1|OUT|1000|0;COIL|lamp|15|2|RESET|1000|0"
-      SelectedIndex 2
-      LabelField "lamp"
-      GPIOField "15")", 2},
-
-  // Delete and Clear
-  {"DeleteWithoutSelectionDoesNothing", nullptr, "press DeleteButton\n", "", 0},
-  {"DeleteRemovesTheSelectedElement", kEmpty,
-   "press AddNOButton\npress AddNOButton\ntype DebounceField 20\ntype TimerPresetField 7\npress DeleteButton\npress DeleteButton\n",
-   R"(rung 1 "NO|input0||0|OUT|1000|0"
-      SelectedIndex -1
-      LabelField ""
-      GPIOField ""
-      DebounceField "20"
-      TimerPresetField "7")", 3},
-  {"DefaultLabelsRepeatAfterADelete", kEmpty, "press AddNOButton\npress AddNOButton\npress DeleteButton\npress AddNOButton\n",
-   R"(rung 1 "NO|input0||0|OUT|1000|0;NO|input1||1|OUT|1000|0"
-      SelectedIndex 1
-      LabelField "input1")", 4},
-  {"DeletingRowOneMovesRowTwoUp", kEmpty,
-   "press AddNOButton\npress AddParallelNOButton\nclick 155 135\npress DeleteButton\nclick 155 135\n",
-   R"(rung 1 "NO|input1||0|OUT|1000|0"
-      SelectedIndex 0
-      LabelField "input1"
-      TimerPresetField "1000")", 3},
-  {"DeletingAGroupsOnlyContactKeepsTheOtherGroups", nullptr, "click 155 135\npress DeleteButton\npress AddNOButton\n",
-   R"(rung 1 "NC|stopButton|14|1|OUT|1000|0;COIL|motorRelay|15|2|OUT|1000|0;NO|input2||2|OUT|1000|0"
-      SelectedIndex 2
-      LabelField "input2")", 2},
-  {"ADeletedLabelComesBack", kEmpty,
-   "press AddNOButton\npress AddNOButton\nclick 155 135\npress DeleteButton\npress AddNOButton\n",
-   R"(rung 1 "NO|input1||1|OUT|1000|0;NO|input1||2|OUT|1000|0"
-      SelectedIndex 1
-      LabelField "input1"
-      TimerPresetField "1000")", 4},
-  {"ClearEmptiesOnlyTheCurrentRung",
-   "RUNG 1\nCOMMENT|first\nNO|a||0|OUT|1000|0\n\nRUNG 2\nCOMMENT|second\nCOIL|b||0|OUT|1000|0\n\n",
-   "press AddNOButton\ntype TimerPresetField 5\npress ClearButton\n",
-   R"(rung 1 ""
-      SelectedIndex -1
-      LabelField ""
-      GPIOField ""
-      DebounceField "0"
-      TimerPresetField "5")", 2},
-  {"ClearOnAnEmptyRungStillEnds", kEmpty, "press ClearButton\n", "", 1},
-
-  // Coil modes
-  {"ModeButtonWithoutACoilAddsOne", nullptr,
-   "type LabelField x\ntype TimerPresetField 5\ntype DebounceField 9\ntype GPIOField 3\npress CoilSetButton\n",
-   R"(rung 1 ")" DEFAULT_RUNG R"(;COIL|output3||2|SET|1000|0"
-      SelectedIndex 3
-      LabelField "output3"
-      GPIOField ""
-      DebounceField "9"
-      TimerPresetField "5")", 1},
-  {"ModeButtonsSetTheSelectedCoil", kEmpty,
-   "press AddCoilButton\ntype LabelField zz\npress CoilSetButton\npress CoilResetButton\n",
-   R"(rung 1 "COIL|output0||0|RESET|1000|0"
-      SelectedIndex 0
-      LabelField "zz")", 3},
-  {"OutResetsTheSelectedCoil", kEmpty, "press CoilResetButton\npress CoilNormalButton\n",
-   R"(rung 1 "COIL|output0||0|OUT|1000|0"
-      SelectedIndex 0
-      LabelField "output0")", 2},
-  {"SetOnASetCoilStillEnds", kEmpty, "press CoilSetButton\npress CoilSetButton\n",
-   R"(rung 1 "COIL|output0||0|SET|1000|0"
-      SelectedIndex 0
-      LabelField "output0")", 2},
-  {"ModeOfTheClickedCoil", nullptr, "click 983 93\npress CoilSetButton\n",
-   R"(rung 1 "NO|startButton|13|0|OUT|1000|0;NC|stopButton|14|1|OUT|1000|0;COIL|motorRelay|15|2|SET|1000|0"
-      SelectedIndex 2
-      LabelField "motorRelay"
-      GPIOField "15")", 1},
-  {"ModeButtonOnTheClickedContactAddsACoil", nullptr, "click 330 107\npress CoilNormalButton\n",
-   R"(rung 1 ")" DEFAULT_RUNG R"(;COIL|output3||2|OUT|1000|0"
-      SelectedIndex 3
-      LabelField "output3"
-      GPIOField "")", 1},
-  {"ResetWithAContactSelectedAddsACoil", nullptr, "press AddNOButton\npress CoilResetButton\n",
-   R"(rung 1 ")" DEFAULT_RUNG R"(;NO|input3||2|OUT|1000|0;COIL|output4||3|RESET|1000|0"
-      SelectedIndex 4
-      LabelField "output4")", 2},
-  {"OutOnAnEmptyRungThenAContact", kEmpty, "press CoilNormalButton\npress AddNOButton\n",
-   R"(rung 1 "COIL|output0||0|OUT|1000|0;NO|input1||0|OUT|1000|0"
-      SelectedIndex 1
-      LabelField "input1")", 2},
-
-  // Parallel branches
-  {"BranchButtonsWithoutSelectionAreRefused", nullptr,
-   "press AddParallelNOButton\npress AddParallelNCButton\npress AddParallelStateNOButton\n"
-   "press AddParallelStateNCButton\npress AddParallelRisingEdgeButton\npress AddParallelFallingEdgeButton\n"
-   "press DeleteBranchButton\n",
-   GROUP_MESSAGE GROUP_MESSAGE GROUP_MESSAGE GROUP_MESSAGE GROUP_MESSAGE GROUP_MESSAGE BRANCH_MESSAGE, 0},
-  {"BranchButtonsOnOutputsAreRefused", kEmpty,
-   "press AddCoilButton\npress AddParallelNCButton\npress DeleteBranchButton\n"
-   "press AddTONButton\npress AddParallelStateNOButton\npress PrintButton\npress AddParallelRisingEdgeButton\n",
-   "rung 1 \"COIL|output0||0|OUT|1000|0;TON|output0||0|OUT|1000|0;PRINT|output0||0|OUT|1000|0\"\n"
-   "SelectedIndex 2\nLabelField \"output0\"\nTimerPresetField \"1000\"\n"
-   GROUP_MESSAGE BRANCH_MESSAGE GROUP_MESSAGE GROUP_MESSAGE, 3},
-  {"BranchOnATimerDoneContact", kEmpty, "press TimerDoneNOButton\npress AddParallelNOButton\n",
-   R"(rung 1 "TIMER_NO|timer0||0|OUT|1000|0;NO|input1||0|OUT|1000|0"
-      SelectedIndex 1
-      LabelField "input1"
-      TimerPresetField "1000")", 2},
-  {"BranchOnASequencerStepContact", kEmpty, "press SeqStepButton\npress AddParallelNCButton\n",
-   R"(rung 1 "SEQ_STEP|seq0||0|OUT|0|0;NC|input1||0|OUT|1000|0"
-      SelectedIndex 1
-      LabelField "input1"
-      TimerPresetField "0")", 2},
-  {"BranchOnACompareContact", kEmpty, "press AddGTButton\npress AddParallelFallingEdgeButton\n",
-   R"(rung 1 "GT|analog0||0|OUT|0|0;EDGE_FALL|fallInput1||0|OUT|1000|0"
-      SelectedIndex 1
-      LabelField "fallInput1"
-      TimerPresetField "0")", 2},
-  {"BranchJoinsGroupTwoOfFiveElements",
-   "RUNG 1\nNO|a||0|OUT|1000|0;NO|b||1|OUT|1000|0;COIL|c||2|OUT|1000|0;TON|t||2|OUT|1000|0\n\n",
-   "press AddNOButton\ntype LabelField typed\ntype TimerPresetField 8\ntype DebounceField 40\ntype GPIOField 2\npress AddParallelNCButton\n",
-   R"(rung 1 "NO|a||0|OUT|1000|0;NO|b||1|OUT|1000|0;COIL|c||2|OUT|1000|0;TON|t||2|OUT|1000|0;NO|input4||2|OUT|1000|0;NC|input5||2|OUT|1000|0"
-      SelectedIndex 5
-      LabelField "input5"
-      GPIOField ""
-      DebounceField "0"
-      TimerPresetField "8")", 2},
-  {"BranchOnTheClickedStopContact", nullptr, "click 330 107\npress AddParallelNOButton\n",
-   R"(rung 1 ")" DEFAULT_RUNG R"(;NO|input3||1|OUT|1000|0"
-      SelectedIndex 3
-      LabelField "input3")", 1},
-  {"BranchCoilStateFallsBackOnItsDefault", "RUNG 1\nNO|||0|OUT|1000|0;COIL|y||1|OUT|1000|0\n\n",
-   "click 155 135\npress AddParallelStateNCButton\n",
-   R"(rung 1 "NO|||0|OUT|1000|0;COIL|y||1|OUT|1000|0;STATE_NC|coilState2||0|OUT|1000|0"
-      SelectedIndex 2
-      LabelField "coilState2"
-      TimerPresetField "1000")", 1},
-  {"BranchCoilStateTakesTheTypedNameFirst", nullptr,
-   "press AddNOButton\ntype LabelField  lamp \npress AddParallelStateNOButton\ntype LabelField\npress AddParallelStateNCButton\n",
-   R"(rung 1 ")" DEFAULT_RUNG R"(;NO|input3||2|OUT|1000|0;STATE_NO|lamp||2|OUT|1000|0;STATE_NC|lamp||2|OUT|1000|0"
-      SelectedIndex 5
-      LabelField "lamp")", 3},
-  {"ABranchGroupGrowsToFourPaths", kEmpty,
-   "press AddNOButton\npress AddParallelRisingEdgeButton\npress AddParallelRisingEdgeButton\npress AddParallelRisingEdgeButton\n",
-   R"(rung 1 "NO|input0||0|OUT|1000|0;EDGE_RISE|riseInput1||0|OUT|1000|0;EDGE_RISE|riseInput2||0|OUT|1000|0;EDGE_RISE|riseInput3||0|OUT|1000|0"
-      SelectedIndex 3
-      LabelField "riseInput3")", 4},
-  {"DeleteBranchOfATwoContactGroup", kEmpty,
-   "press AddNOButton\npress AddParallelNCButton\ntype TimerPresetField 6\ntype DebounceField 12\n"
-   "press DeleteBranchButton\npress DeleteBranchButton\n",
-   "rung 1 \"NO|input0||0|OUT|1000|0\"\nSelectedIndex -1\nLabelField \"\"\nGPIOField \"\"\n"
-   "DebounceField \"12\"\nTimerPresetField \"6\"\n" BRANCH_MESSAGE, 3},
-  {"DeleteBranchKeepsTheOnlyContact", kEmpty, "press AddNOButton\npress DeleteBranchButton\n",
-   "rung 1 \"NO|input0||0|OUT|1000|0\"\nSelectedIndex 0\nLabelField \"input0\"\n" ONLY_CONTACT_MESSAGE, 1},
-  {"TheLastContactOfAGroupStays", kEmpty,
-   "press AddNOButton\npress AddParallelNCButton\npress DeleteBranchButton\nclick 155 135\npress DeleteBranchButton\n",
-   "rung 1 \"NO|input0||0|OUT|1000|0\"\nSelectedIndex 0\nLabelField \"input0\"\nTimerPresetField \"1000\"\n"
-   ONLY_CONTACT_MESSAGE, 3},
-  {"AnOutputOfTheGroupIsNoBranch", kEmpty, "press AddCoilButton\npress AddNOButton\npress DeleteBranchButton\n",
-   "rung 1 \"COIL|output0||0|OUT|1000|0;NO|input1||0|OUT|1000|0\"\nSelectedIndex 1\nLabelField \"input1\"\n"
-   ONLY_CONTACT_MESSAGE, 2},
-};
-// clang-format on
-INSTANTIATE_TEST_SUITE_P(Table, EditCommands, ::testing::ValuesIn(kEditCases), ScriptCaseName);
+INSTANTIATE_TEST_SUITE_P(Table, EditCommands, ::testing::ValuesIn(EditScriptCases()), ScriptCaseName);
 
 // The fields are never reset: each command reads what the last one left.
 class FieldsCarryOver : public ::testing::TestWithParam<ScriptCase> {};
 TEST_P(FieldsCarryOver, IntoTheNextCommand) { CheckScriptCase(GetParam()); }
 
-// clang-format off
-const ScriptCase kCarryOverCases[] = {
-  {"CounterAfterTimerTakesItsNameAndPreset", kEmpty, "press AddTONButton\npress AddCTUButton\n",
-   R"(rung 1 "TON|timer0||0|OUT|1000|0;CTU|timer0||0|OUT|1000|0"
-      SelectedIndex 1
-      LabelField "timer0"
-      TimerPresetField "1000")", 2},
-  {"TimerTwiceGivesTwoEqualTimers", kEmpty, "press AddTONButton\npress AddTONButton\n",
-   R"(rung 1 "TON|timer0||0|OUT|1000|0;TON|timer0||0|OUT|1000|0"
-      SelectedIndex 1
-      LabelField "timer0"
-      TimerPresetField "1000")", 2},
-  {"AdcAfterTimerWarnsAboutItsPreset", kEmpty, "press AddTONButton\npress AddAINButton\n",
-   "rung 1 \"TON|timer0||0|OUT|1000|0;AIN|timer0|0|0|OUT|1000|0\"\nSelectedIndex 1\n"
-   "LabelField \"timer0\"\nTimerPresetField \"0\"\n" ADC_MESSAGE, 2},
-  {"SecondCompareRepeatsTheFirst", kEmpty, "press AddGTButton\npress AddLTEButton\n",
-   R"(rung 1 "GT|analog0||0|OUT|0|0;LTE|analog0||1|OUT|0|0"
-      SelectedIndex 1
-      LabelField "analog0"
-      TimerPresetField "0")", 2},
-  {"IncludeAfterTimerTakesItsName", kEmpty, "press AddTONButton\nanswer /b/main.bas\npress IncludeFileButton\n",
-   R"(rung 1 "TON|timer0||0|OUT|1000|0;INCLUDE_FILE|timer0||0|OUT|/b/main.bas|0"
-      SelectedIndex 1
-      LabelField "timer0"
-      TimerPresetField "/b/main.bas")", 2},
-  {"CoilStateNamesTheElementJustAdded", kEmpty, "type LabelField pumpOn\npress FunctionCallButton\npress CoilStateNOButton\n",
-   R"(rung 1 "FUNC|pumpOn||0|OUT|1000|0;STATE_NO|pumpOn||0|OUT|1000|0"
-      SelectedIndex 1
-      LabelField "pumpOn")", 2},
-  {"AfterAMissTheValueFieldGivesTen", nullptr, "click 600 300\npress AddTONButton\n",
-   R"(rung 1 ")" DEFAULT_RUNG R"(;TON|timer3||2|OUT|10|0"
-      SelectedIndex 3
-      LabelField "timer3"
-      TimerPresetField "10")", 1},
-  {"TheClickedElementsTextsFeedTheNextAdd", nullptr, "click 155 135\npress SetDoubleButton\n",
-   R"(rung 1 ")" DEFAULT_RUNG R"(;SET_DBL|startButton||2|OUT|1000|0"
-      SelectedIndex 3
-      LabelField "startButton"
-      GPIOField "")", 1},
-  {"AppliedTextsFeedTheNextAdd", kEmpty,
-   "press AddNOButton\ntype LabelField door\ntype GPIOField 4\npress EditButton\npress AddTONButton\n",
-   R"(rung 1 "NO|door|4|0|OUT|1000|0;TON|door||1|OUT|1000|0"
-      SelectedIndex 1
-      LabelField "door"
-      GPIOField ""
-      TimerPresetField "1000")", 3},
-};
-// clang-format on
-INSTANTIATE_TEST_SUITE_P(Table, FieldsCarryOver, ::testing::ValuesIn(kCarryOverCases), ScriptCaseName);
+INSTANTIATE_TEST_SUITE_P(Table, FieldsCarryOver, ::testing::ValuesIn(CarryOverScriptCases()), ScriptCaseName);
 
 // "Apply" on one element of each kind: the fields it writes per kind.
 struct ApplyKindCase {
@@ -515,12 +227,12 @@ TEST(SelectionOutOfRange, ReferenceAddsFallBackOnTheTypedName) {
 }
 
 TEST(Clear, KeepsTheRungItsCommentAndItsRow) {
-  Editor editor("RUNG 1\nCOMMENT|first\nNO|a||0|OUT|1000|0\n\nRUNG 2\nCOMMENT|second\nCOIL|b||0|OUT|1000|0\n\n");
-  editor.Press("ClearButton");
-  EXPECT_EQ(editor.document.Rungs, (std::vector<std::string>{"", "COIL|b||0|OUT|1000|0"}));
-  EXPECT_EQ(editor.document.RungComments, (std::vector<std::string>{"first", "second"}));
-  EXPECT_EQ(editor.window.rungRows, (std::vector<std::string>{"* Rung 1 - first", "Rung 2 - second"}));
-  EXPECT_EQ(editor.window.selectedRungRow, 0);
+  Editor editor(kTwoRungs);
+  editor.Run("select-rung 2\npress ClearButton\n");
+  EXPECT_EQ(editor.document.Rungs, (std::vector<std::string>{"NO|a||0|OUT|1000|0", ""}));
+  EXPECT_EQ(editor.document.RungComments, (std::vector<std::string>{"first", "42"}));
+  EXPECT_EQ(editor.window.rungRows, (std::vector<std::string>{"Rung 1 - first", "* Rung 2 - 42"}));
+  EXPECT_EQ(editor.window.selectedRungRow, 1);
 }
 
 // The common ending runs its three steps in order: the rung is stored

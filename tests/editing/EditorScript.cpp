@@ -79,11 +79,16 @@ void CheckScriptCase(const ScriptCase& c) {
   editor.window.refreshes = 0;
   editor.window.redrawRequests = 0;
   editor.Run(c.script);
-  EXPECT_EQ(NormalizeLineBreaks(editor.State()), NormalizeLineBreaks(WithChanges(before, c.changes)));
-  EXPECT_EQ(editor.window.refreshes, c.endings);
+  CheckScriptResult(c, before, editor.State(), editor.window.refreshes, editor.window.redrawRequests);
+}
+
+void CheckScriptResult(const ScriptCase& c, const std::string& before, const std::string& after,
+                       int refreshes, int redraws) {
+  EXPECT_EQ(NormalizeLineBreaks(after), NormalizeLineBreaks(WithChanges(before, c.changes)));
+  EXPECT_EQ(refreshes, c.endings);
   // Each common ending asks for one redraw; clicks and rung changes ask too.
   if (!ContainsIgnoreCase(c.script, "click") && !ContainsIgnoreCase(c.script, "select-rung")) {
-    EXPECT_EQ(editor.window.redrawRequests, c.endings);
+    EXPECT_EQ(redraws, c.endings);
   }
 }
 

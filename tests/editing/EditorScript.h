@@ -53,6 +53,10 @@ std::string WithChanges(const std::string& state, std::string_view changes);
 // Starts the case's editor, runs the script and checks the whole state and
 // the number of common endings.
 void CheckScriptCase(const ScriptCase& c);
+// Checks a run of the case: the state before and after it, and how often the
+// rung list was rebuilt and the canvas redraw asked for.
+void CheckScriptResult(const ScriptCase& c, const std::string& before, const std::string& after,
+                       int refreshes, int redraws);
 
 // A project of one rung with the rung text and no comment.
 std::string OneRungProject(std::string_view rungText);

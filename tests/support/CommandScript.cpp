@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/Commands.h"
+#include "app/RungCommands.h"
 #include "canvas/HitTest.h"
 #include "model/DecimalReader.h"
 #include "model/LineEnding.h"
@@ -60,8 +61,7 @@ std::string OneLine(std::string_view text) {
   return out;
 }
 
-std::optional<ScriptError> RunCommandScript(Document& document, FakeServices& window,
-                                            std::string_view script) {
+std::optional<ScriptError> RunCommandScript(ScriptDriver& driver, std::string_view script) {
   std::size_t lineNumber = 0;
   for (std::string_view line : SplitLines(script)) {
     ++lineNumber;
@@ -72,30 +72,27 @@ std::optional<ScriptError> RunCommandScript(Document& document, FakeServices& wi
     const auto [step, rest] = FirstWord(line);
 
     if (step == "press") {
-      const NamedCommand* command = FindCommand(Trim(rest));
-      if (command == nullptr) return fail("no button named \"" + std::string(Trim(rest)) + "\"");
-      command->run(document);
+      if (!driver.Press(Trim(rest))) return fail("no button named \"" + std::string(Trim(rest)) + "\"");
     } else if (step == "type") {
       const auto [name, text] = FirstWord(rest);
       const std::optional<Field> field = FieldNamed(name);
       if (!field) return fail("no field named \"" + std::string(name) + "\"");
-      window.SetFieldText(*field, std::string(text));
+      driver.Type(*field, std::string(text));
     } else if (step == "click") {
       const auto [xText, yText] = FirstWord(Trim(rest));
       const std::optional<int> x = Coordinate(xText);
       const std::optional<int> y = Coordinate(Trim(yText));
       if (!x || !y) return fail("click needs two whole numbers X Y");
-      LadderCanvas_MouseDown(document, *x, *y);
+      driver.Click(*x, *y);
     } else if (step == "select-rung") {
-      return fail("rung selection is not available yet");
+      const std::optional<std::int64_t> row = WholeNumber(Trim(rest));
+      if (!row) return fail("select-rung needs a row number N, counted from 1");
+      // Row 0 and below select no row at all.
+      driver.SelectRow(*row >= 1 ? *row - 1 : -1);
     } else if (step == "answer") {
       const std::string_view answer = Trim(rest);
       if (answer.empty()) return fail("answer needs a path or \"cancel\"");
-      if (answer == "cancel") {
-        window.AnswerNextDialog(std::nullopt);
-      } else {
-        window.AnswerNextDialog(std::string(answer));
-      }
+      driver.Answer(answer == "cancel" ? std::nullopt : std::optional<std::string>(answer));
     } else {
       return fail("unknown step \"" + std::string(step) + "\"");
     }
@@ -103,7 +100,43 @@ std::optional<ScriptError> RunCommandScript(Document& document, FakeServices& wi
   return std::nullopt;
 }
 
+namespace {
+
+// Runs the steps on the core's own handlers.
+class CoreDriver : public ScriptDriver {
+ public:
+  CoreDriver(Document& document, FakeServices& window) : document_(document), window_(window) {}
+
+  bool Press(std::string_view button) override {
+    const NamedCommand* command = FindCommand(button);
+    if (command == nullptr) return false;
+    command->run(document_);
+    return true;
+  }
+  void Type(Field field, const std::string& text) override { window_.SetFieldText(field, text); }
+  void Click(int x, int y) override { LadderCanvas_MouseDown(document_, x, y); }
+  void SelectRow(std::int64_t row) override { RungList_SelectionChanged(document_, row); }
+  void Answer(std::optional<std::string> path) override { window_.AnswerNextDialog(std::move(path)); }
+
+ private:
+  Document& document_;
+  FakeServices& window_;
+};
+
+}  // namespace
+
+std::optional<ScriptError> RunCommandScript(Document& document, FakeServices& window,
+                                            std::string_view script) {
+  CoreDriver driver(document, window);
+  return RunCommandScript(driver, script);
+}
+
 std::string DescribeEditorState(const Document& document, const FakeServices& window) {
+  return DescribeEditorState(document, window, window.messages);
+}
+
+std::string DescribeEditorState(const Document& document, const WindowServices& window,
+                                const std::vector<std::string>& messages) {
   std::string text;
   const auto line = [&](std::string_view item, std::string_view value) {
     text += item;
@@ -123,7 +156,7 @@ std::string DescribeEditorState(const Document& document, const FakeServices& wi
     const auto field = static_cast<Field>(i);
     line(FieldName(field), Quoted(window.FieldText(field)));
   }
-  for (const std::string& message : window.messages) line("message", Quoted(message));
+  for (const std::string& message : messages) line("message", Quoted(message));
   return text;
 }
 

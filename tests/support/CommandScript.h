@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Document.h"
 #include "support/FakeServices.h"
@@ -27,7 +29,25 @@ struct ScriptError {
   std::string message;
 };
 
+// What the steps do. The core runs them on its handlers; a window can run
+// them as clicks and key presses on its widgets.
+class ScriptDriver {
+ public:
+  virtual ~ScriptDriver() = default;
+  // False when there is no button of that name.
+  virtual bool Press(std::string_view button) = 0;
+  virtual void Type(Field field, const std::string& text) = 0;
+  virtual void Click(int x, int y) = 0;
+  // Selects row (counted from 0) of the rung list; -1 selects none.
+  virtual void SelectRow(std::int64_t row) = 0;
+  // Nothing answers "cancel".
+  virtual void Answer(std::optional<std::string> path) = 0;
+};
+
 // Runs the steps in order; stops at the first step it cannot run.
+std::optional<ScriptError> RunCommandScript(ScriptDriver& driver, std::string_view script);
+
+// Runs the steps on the core's handlers against the fake window.
 std::optional<ScriptError> RunCommandScript(Document& document, FakeServices& window,
                                             std::string_view script);
 
@@ -35,6 +55,9 @@ std::optional<ScriptError> RunCommandScript(Document& document, FakeServices& wi
 // CurrentRungIndex, SelectedIndex, the seven field texts and every message
 // shown so far, in order. Texts stand in double quotes, as they are.
 std::string DescribeEditorState(const Document& document, const FakeServices& window);
+// The same for any window, with the messages it showed.
+std::string DescribeEditorState(const Document& document, const WindowServices& window,
+                                const std::vector<std::string>& messages);
 
 // The text on one line: each line break becomes the two characters "\\n".
 std::string OneLine(std::string_view text);
