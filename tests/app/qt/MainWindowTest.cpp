@@ -15,19 +15,8 @@
 namespace q7m {
 namespace {
 
+using testing::CountingWindow;
 using testing::TestWindow;
-
-// The window of the editor that also counts how often the rung list is
-// rebuilt; every rung switch rebuilds it once.
-class CountingWindow : public gui::MainWindow {
- public:
-  using MainWindow::MainWindow;
-  void RefreshRungList() override {
-    ++refreshes;
-    MainWindow::RefreshRungList();
-  }
-  int refreshes = 0;
-};
 
 std::string Text(gui::MainWindow& window, const char* field) {
   return window.ControlAs<QLineEdit>(field)->text().toStdString();

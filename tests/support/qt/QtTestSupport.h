@@ -66,6 +66,23 @@ class TestWindow {
   std::unique_ptr<gui::MainWindow> window_;
 };
 
+// The main window that also counts how often the rung list is rebuilt and a
+// canvas redraw is asked for.
+class CountingWindow : public gui::MainWindow {
+ public:
+  using MainWindow::MainWindow;
+  void RefreshRungList() override {
+    ++refreshes;
+    MainWindow::RefreshRungList();
+  }
+  void RequestCanvasRedraw() override {
+    ++redraws;
+    MainWindow::RequestCanvasRedraw();
+  }
+  int refreshes = 0;
+  int redraws = 0;
+};
+
 // Builds the window with a subclass of MainWindow (for tests that watch a
 // window service), with recording dialogs.
 template <class Window>
