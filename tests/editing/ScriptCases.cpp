@@ -231,6 +231,11 @@ const ScriptCase kAddCases[] = {
       SelectedIndex 3
       LabelField "input2"
       TimerPresetField "10")", 4},
+  {"AddAppendsBehindAClickedElement", nullptr, "click 155 135\npress AddTPButton\n",
+   R"(rung 1 ")" DEFAULT_RUNG R"(;TP|startButton||2|OUT|1000|0"
+      SelectedIndex 3
+      LabelField "startButton"
+      GPIOField "")", 1},
 };
 // clang-format on
 

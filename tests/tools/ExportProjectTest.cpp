@@ -193,6 +193,7 @@ TEST(ExportProjectScript, PrintsTheStateAfterTheScript) {
   const ScriptFileCase cases[] = {
       {"-", "machine"},
       {"varied.txt", "branches"},
+      {"varied.txt", "rungs"},
   };
   for (const ScriptFileCase& c : cases) {
     SCOPED_TRACE(c.script);
