@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/LineEnding.h"
+#include "model/TextUtil.h"
 
 namespace q7m::testing {
 
@@ -17,6 +18,14 @@ inline std::string Lines(std::initializer_list<std::string_view> lines) {
     text += kLineEnding;
   }
   return text;
+}
+
+// Expected generated code written with "\n" line ends (a raw string, say),
+// turned into native line endings; a leading line break, right after the
+// opening of a raw string, is dropped.
+inline std::string Code(std::string_view text) {
+  if (!text.empty() && text.front() == '\n') text.remove_prefix(1);
+  return NormalizeLineBreaks(text);
 }
 
 }  // namespace q7m::testing

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "model/DecimalReader.h"
 #include "model/FileIO.h"
 #include "model/LineEnding.h"
 #include "model/Names.h"
@@ -59,6 +60,20 @@ void AppendIncludedText(std::string& code, std::string_view fileText, std::int64
   }
   code += NormalizeLineBreaks(fileText);
   code += kLineEnding;
+}
+
+std::string ValueOr(std::string_view value, std::string_view fallback) {
+  const std::string_view trimmed = Trim(value);
+  return std::string(trimmed.empty() ? fallback : trimmed);
+}
+
+std::string SequencerStepCount(std::string_view presetMS) {
+  const std::string_view trimmed = Trim(presetMS);
+  if (trimmed.empty()) return "4";
+  // The number is read only to enforce the minimum; any other count keeps
+  // its text exactly as typed.
+  if (ReadDecimal(trimmed) < 2.0) return "2";
+  return std::string(trimmed);
 }
 
 }  // namespace q7m

@@ -41,4 +41,26 @@ void AppendEmptyLine(std::string& code);
 void AppendIncludedText(std::string& code, std::string_view fileText, std::int64_t commentLevel,
                         std::string_view emptyComment);
 
+// Appends the lines of a block template: line(level, {pieces...}) writes one
+// line, line.Empty() the empty line that ends every block.
+class LineWriter {
+ public:
+  explicit LineWriter(std::string& code) : code_(code) {}
+  void operator()(std::int64_t level, std::initializer_list<std::string_view> pieces) {
+    AppendLine(code_, level, pieces);
+  }
+  void Empty() { AppendEmptyLine(code_); }
+
+ private:
+  std::string& code_;
+};
+
+// An element's value trimmed, or the kind's default when that is blank.
+std::string ValueOr(std::string_view value, std::string_view fallback);
+
+// A sequencer's step count: its value trimmed, "4" when blank, "2" when it
+// reads below 2, otherwise the text as typed. Every dialect counts its
+// sequencers with it.
+std::string SequencerStepCount(std::string_view presetMS);
+
 }  // namespace q7m

@@ -16,25 +16,8 @@ namespace q7m::rungc {
 
 using BlockWriter = void (*)(std::string& code, const LadderElement& element, std::string_view cond);
 
-// Appends the lines of a block template: lines(level, {pieces...}) writes one
-// line, lines.Empty() the empty line that ends every block.
-class Lines {
- public:
-  explicit Lines(std::string& code) : code_(code) {}
-  void operator()(std::int64_t level, std::initializer_list<std::string_view> pieces) {
-    AppendLine(code_, level, pieces);
-  }
-  void Empty() { AppendEmptyLine(code_); }
-
- private:
-  std::string& code_;
-};
-
-// The element's value trimmed, or the kind's default when that is blank.
-inline std::string ValueOr(std::string_view value, std::string_view fallback) {
-  const std::string_view trimmed = Trim(value);
-  return std::string(trimmed.empty() ? fallback : trimmed);
-}
+// Every block writes its lines through the shared line writer.
+using Lines = LineWriter;
 
 // A reset: while the condition holds, sets each of the tag's variables to
 // 0. The comment line is the title followed by the tag.
@@ -64,9 +47,6 @@ void CounterResetBlock(std::string& code, const LadderElement& element, std::str
 void OneShotBlock(std::string& code, const LadderElement& element, std::string_view cond);
 void SequencerBlock(std::string& code, const LadderElement& element, std::string_view cond);
 void SequencerResetBlock(std::string& code, const LadderElement& element, std::string_view cond);
-// The sequencer's step count: trimmed, "4" when blank, "2" when it reads
-// below 2, otherwise the text as typed.
-std::string SequencerStepCount(std::string_view presetMS);
 
 // Include files, calls and prints.
 void IncludeFileBlock(std::string& code, const LadderElement& element, std::string_view cond);

@@ -2,19 +2,9 @@
 // sequencer owns tag_step, tag_prev and tag_done.
 
 #include "codegen/c/RungBlocks.h"
-#include "model/DecimalReader.h"
 #include "model/Names.h"
 
 namespace q7m::rungc {
-
-std::string SequencerStepCount(std::string_view presetMS) {
-  const std::string_view trimmed = Trim(presetMS);
-  if (trimmed.empty()) return "4";
-  // The number is read only to enforce the minimum; any other count keeps
-  // its text exactly as typed.
-  if (ReadDecimal(trimmed) < 2.0) return "2";
-  return std::string(trimmed);
-}
 
 // tag is 1 for the one scan in which the condition became true.
 void OneShotBlock(std::string& code, const LadderElement& e, std::string_view cond) {
