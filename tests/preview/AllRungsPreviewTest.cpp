@@ -6,6 +6,7 @@
 
 #include "app/Commands.h"
 #include "model/LineEnding.h"
+#include "support/CommandScript.h"
 #include "support/FakeServices.h"
 #include "support/Lines.h"
 
@@ -223,6 +224,27 @@ TEST_F(AllRungsPreviewTextTest, ThousandsOfRungsBuildOneTextWithEveryRung) {
   const std::string last = Lines({"Rung 3000: c"}) + block;
   ASSERT_GE(text.size(), last.size());
   EXPECT_EQ(text.substr(text.size() - last.size()), last);
+}
+
+// The preview is rebuilt by the common ending of every editing command.
+TEST_F(AllRungsPreviewTextTest, FollowsEveryEditingCommand) {
+  doc.InitRung();
+  struct Step {
+    const char* script;
+    std::string line;
+  };
+  const Step steps[] = {
+      {"type LabelField t1\ntype TimerPresetField 500\npress AddTONButton\n",
+       "|--[ startButton ]--[/stopButton]--(TON t1 500ms)--|"},
+      {"press AddNOButton\n", "|--[ startButton ]--[/stopButton]--[ input4 ]--(TON t1 500ms)--|"},
+      {"press DeleteButton\n", "|--[ startButton ]--[/stopButton]--(TON t1 500ms)--|"},
+      {"press ClearButton\n", "|----|"},
+  };
+  for (const Step& step : steps) {
+    const auto error = testing::RunCommandScript(doc, window, step.script);
+    ASSERT_FALSE(error.has_value()) << error->message;
+    EXPECT_EQ(window.previewText, Lines({"Rung 1:", step.line, ""})) << step.script;
+  }
 }
 
 TEST(RungsPreviewButton, ShowsThePreviewWindowAndChangesNothing) {
