@@ -21,6 +21,7 @@
 #include "canvas/qt/LadderCanvasWidget.h"
 #include "preview/AllRungsPreview.h"
 #include "preview/qt/RungsPreviewWindow.h"
+#include "preview/qt/VariablesWindow.h"
 
 namespace q7m::gui {
 
@@ -216,15 +217,15 @@ void MainWindow::RefreshRungList() {
   UpdateAllRungsPreview(document_);
 }
 
-void MainWindow::SetPreviewText(const std::string& text) { rungsWindow()->SetText(ToQt(text)); }
+void MainWindow::SetPreviewText(const std::string& text) { rungsWindow()->SetText(text); }
 
-std::string MainWindow::PreviewText() const {
-  return rungsWindow_ ? rungsWindow_->Text().toStdString() : std::string();
-}
+std::string MainWindow::PreviewText() const { return rungsWindow_ ? rungsWindow_->Text() : std::string(); }
 
 void MainWindow::ShowPreviewWindow() { rungsWindow()->show(); }
 
-void MainWindow::ShowVariablesWindow(const std::string& /*report*/) {}
+void MainWindow::ShowVariablesWindow(const std::string& report) {
+  VariablesWindow::variablesWindow()->ShowReport(report);
+}
 
 int MainWindow::CanvasWidth() const { return canvas_->width(); }
 

@@ -2,23 +2,31 @@
 
 #include <QPlainTextEdit>
 
+#include "preview/qt/TextArea.h"
+
 namespace q7m::gui {
 
 RungsPreviewWindow::RungsPreviewWindow()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowMinimizeButtonHint),
-      text_(new QPlainTextEdit(this)) {
+                           Qt::WindowMinimizeButtonHint) {
+  Layout();
+  CreateControls();
+}
+
+void RungsPreviewWindow::Layout() {
   setObjectName(QStringLiteral("rungsWindow"));
   setWindowTitle(QStringLiteral("All Rungs Preview"));
   setFixedSize(317, 400);
   // The editor ends when its main window closes, whatever this window does.
   setAttribute(Qt::WA_QuitOnClose, false);
-  text_->setObjectName(QStringLiteral("txtPreviewRungs"));
-  text_->setGeometry(9, 8, 296, 372);
 }
 
-void RungsPreviewWindow::SetText(const QString& text) { text_->setPlainText(text); }
+void RungsPreviewWindow::CreateControls() {
+  text_ = CreateTextArea(this, QStringLiteral("txtPreviewRungs"), QRect(9, 8, 296, 372));
+}
 
-QString RungsPreviewWindow::Text() const { return text_->toPlainText(); }
+void RungsPreviewWindow::SetText(std::string_view text) { SetAreaText(text_, text); }
+
+std::string RungsPreviewWindow::Text() const { return AreaText(text_); }
 
 }  // namespace q7m::gui
