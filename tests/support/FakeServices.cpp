@@ -45,6 +45,20 @@ void FakeServices::AnswerNextDialog(std::optional<std::string> answer) {
   dialogAnswers.push_back(std::move(answer));
 }
 
+void FakeServices::FillFields(const std::string& text) { fields.fill(text); }
+
+std::array<std::string, kFieldCount> FakeServices::FieldsAfterLoadRungText(const std::string& rungCommentField) {
+  std::array<std::string, kFieldCount> after;
+  after[static_cast<int>(Field::LabelField)] = "";
+  after[static_cast<int>(Field::GPIOField)] = "";
+  after[static_cast<int>(Field::DebounceField)] = "0";
+  after[static_cast<int>(Field::TimerPresetField)] = "";
+  after[static_cast<int>(Field::RungCommentField)] = rungCommentField;
+  after[static_cast<int>(Field::AnalogChannelField)] = "0";
+  after[static_cast<int>(Field::TempSensorField)] = "0";
+  return after;
+}
+
 std::optional<std::string> FakeServices::NextAnswer() {
   if (dialogAnswers.empty()) return std::nullopt;
   std::optional<std::string> answer = std::move(dialogAnswers.front());

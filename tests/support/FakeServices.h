@@ -44,6 +44,12 @@ class FakeServices : public WindowServices {
   // Queues the answer of the next dialog: a path, or nothing for cancel.
   void AnswerNextDialog(std::optional<std::string> answer);
 
+  // Sets every field to the same text, as if the user had typed it.
+  void FillFields(const std::string& text);
+  // The fields as LoadRungText leaves them; it never touches the hidden
+  // rung comment field, which keeps the given text.
+  static std::array<std::string, kFieldCount> FieldsAfterLoadRungText(const std::string& rungCommentField);
+
   std::array<std::string, kFieldCount> fields;
   int redrawRequests = 0;
   int refreshes = 0;

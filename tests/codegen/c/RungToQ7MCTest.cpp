@@ -11,17 +11,14 @@
 #include "model/LineEnding.h"
 #include "model/TextUtil.h"
 #include "support/FakeServices.h"
+#include "support/Lines.h"
 #include "support/TempFolder.h"
 
 namespace q7m {
 namespace {
 
-// Expected code is written with "\n" line ends and four blanks per level; a
-// leading line break (after the opening of a raw string) is dropped.
-std::string Code(std::string_view text) {
-  if (!text.empty() && text.front() == '\n') text.remove_prefix(1);
-  return NormalizeLineBreaks(text);
-}
+// Expected code is written with "\n" line ends and four blanks per level.
+using testing::Code;
 
 std::string Header(std::int64_t number, std::string_view commentLine = "") {
   std::string text = "    //==================================================\n    // RUNG " +

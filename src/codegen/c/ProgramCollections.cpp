@@ -1,0 +1,255 @@
+#include "codegen/c/ProgramCollections.h"
+
+#include <functional>
+#include <span>
+
+#include "codegen/c/GeneratorText.h"
+#include "model/Document.h"
+#include "model/Kinds.h"
+#include "model/LineEnding.h"
+#include "model/Names.h"
+#include "model/TextUtil.h"
+
+namespace q7m {
+
+std::size_t OrderedTexts::SlotOf(std::string_view text, std::size_t hash) const {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t slot = hash & mask;
+  while (slots_[slot] != 0) {
+    const std::size_t entry = slots_[slot] - 1;
+    if (hashes_[entry] == hash && entries_[entry] == text) return slot;
+    slot = (slot + 1) & mask;
+  }
+  return slot;
+}
+
+void OrderedTexts::Grow() {
+  slots_.assign(slots_.empty() ? 16 : slots_.size() * 2, 0);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t entry = 0; entry < entries_.size(); ++entry) {
+    std::size_t slot = hashes_[entry] & mask;
+    while (slots_[slot] != 0) slot = (slot + 1) & mask;
+    slots_[slot] = entry + 1;
+  }
+}
+
+bool OrderedTexts::Contains(std::string_view text) const {
+  if (slots_.empty()) return false;
+  return slots_[SlotOf(text, std::hash<std::string_view>{}(text))] != 0;
+}
+
+bool OrderedTexts::Add(std::string text) {
+  if ((entries_.size() + 1) * 4 > slots_.size() * 3) Grow();
+  const std::size_t hash = std::hash<std::string_view>{}(text);
+  const std::size_t slot = SlotOf(text, hash);
+  if (slots_[slot] != 0) return false;
+  entries_.push_back(std::move(text));
+  hashes_.push_back(hash);
+  slots_[slot] = entries_.size();
+  return true;
+}
+
+namespace {
+
+// The memory variables a kind declares behind its tag, in declaration order.
+constexpr std::string_view kTimerMemory[] = {"_done", "_running", "_start", "_accum"};
+constexpr std::string_view kCounterMemory[] = {"_done", "_count", "_prev"};
+constexpr std::string_view kOneShotMemory[] = {"_prev"};
+constexpr std::string_view kSequencerMemory[] = {"_step", "_prev", "_done"};
+constexpr std::string_view kDebounceMemory[] = {"_raw", "_db", "_lastRaw", "_changeTime"};
+
+std::span<const std::string_view> MemoryOf(Kind kind) {
+  switch (kind) {
+    case Kind::TON:
+    case Kind::TOF:
+    case Kind::TP:
+    case Kind::RTO:
+    case Kind::TIMER_RESTART:
+      return kTimerMemory;
+    case Kind::CTU:
+    case Kind::CTD:
+    case Kind::CTR_RESET:
+      return kCounterMemory;
+    case Kind::ONE_SHOT:
+      return kOneShotMemory;
+    case Kind::SEQUENCER:
+    case Kind::SEQ_RESET:
+    case Kind::SEQ_STEP:
+    case Kind::SEQ_DONE:
+      return kSequencerMemory;
+    default:
+      return {};
+  }
+}
+
+// The kinds whose tag names no variable: calls, includes and prints.
+bool DeclaresNoTag(Kind kind) {
+  switch (kind) {
+    case Kind::FUNC:
+    case Kind::PRELOOP_FUNC:
+    case Kind::INCLUDE_FILE:
+    case Kind::INCLUDE_PRELOOP_FILE:
+    case Kind::PRINT:
+    case Kind::PRINT_DOUBLE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string Joined(std::string_view a, std::string_view b) {
+  std::string text;
+  text.reserve(a.size() + b.size());
+  text += a;
+  text += b;
+  return text;
+}
+
+// The include-init block of an INCLUDE_PRELOOP_FILE element: title and
+// source comments, then the file's text between the dialect's markers (or a
+// comment line when the file gives nothing). The file is read anew each time.
+std::string IncludeInitBlock(const LadderElement& e, const CollectionTexts& texts) {
+  const std::string_view label = Trim(e.LabelText);
+  const std::string_view title = label.empty() ? std::string_view("includeInit") : label;
+  const std::string_view path = Trim(e.PresetMS);
+  std::string block;
+  AppendLine(block, 0, {"// Include init file: ", title});
+  AppendLine(block, 0, {"// Source: ", path});
+  if (!texts.includeInitBegin.empty()) AppendLine(block, 0, {texts.includeInitBegin});
+  AppendIncludedText(block, IncludedQ7MFileText(path), 0,
+                     "// Include init file was empty or could not be read.");
+  if (!texts.includeInitEnd.empty()) AppendLine(block, 0, {texts.includeInitEnd});
+  return block;
+}
+
+class Collector {
+ public:
+  Collector(WindowServices& window, const CollectionTexts& texts) : window_(window), texts_(texts) {}
+
+  void Element(const LadderElement& e) {
+    const Kind kind = KindFromCode(e.Kind);
+    const std::string tag = CleanName(e.LabelText);
+    Declare(e, kind, tag);
+    ReadsAndPreLoopItems(e, kind, tag);
+    MemoryAndPins(e, kind, tag);
+  }
+
+  ProgramCollections Result() { return std::move(c_); }
+
+ private:
+  void Declare(const LadderElement& e, Kind kind, const std::string& tag) {
+    if (kind == Kind::SET_STRING) {
+      c_.StringVariables.Add(texts_.stringVariable(e.LabelText));
+    } else if (!DeclaresNoTag(kind)) {
+      c_.LogicVariables.Add(tag);
+    }
+  }
+
+  void ReadsAndPreLoopItems(const LadderElement& e, Kind kind, const std::string& tag) {
+    switch (kind) {
+      case Kind::AIN:
+        c_.ReadsAnalogInput = true;
+        c_.AnalogReadLines.Add(texts_.analogReadLine(tag, ValidADCChannel(window_, e.GPIO)));
+        break;
+      case Kind::TEMP:
+        c_.TemperatureReadLines.Add(texts_.temperatureReadLine(tag, ValidTempSensor(e.GPIO)));
+        break;
+      case Kind::PRELOOP_FUNC:
+        c_.PreLoopLines.Add(texts_.preLoopLine(tag));
+        break;
+      case Kind::INCLUDE_PRELOOP_FILE:
+        c_.IncludeInitBlocks.Add(IncludeInitBlock(e, texts_));
+        break;
+      default:
+        break;
+    }
+  }
+
+  void MemoryAndPins(const LadderElement& e, Kind kind, const std::string& tag) {
+    for (const std::string_view suffix : MemoryOf(kind)) c_.LogicVariables.Add(Joined(tag, suffix));
+    const std::string_view pin = Trim(e.GPIO);
+    if (kind != Kind::Unknown && InfoOf(kind).contact) {
+      const bool debounced = IsDebouncedContact(e);
+      if (debounced) Debounce(e, tag);
+      if (kind == Kind::EDGE_RISE || kind == Kind::EDGE_FALL) {
+        std::string source = debounced ? Joined(tag, "_db") : tag;
+        std::string last = Joined(source, "_last");
+        c_.EdgeSources.Add(std::move(source));
+        c_.LogicVariables.Add(std::move(last));
+      }
+      if (!pin.empty() && c_.InputTags.Add(tag)) MapPin(tag, pin);
+    } else if (kind == Kind::COIL) {
+      if (!pin.empty() && c_.OutputTags.Add(tag)) MapPin(tag, pin);
+    }
+  }
+
+  void Debounce(const LadderElement& e, const std::string& tag) {
+    for (const std::string_view suffix : kDebounceMemory) c_.LogicVariables.Add(Joined(tag, suffix));
+    if (c_.DebouncedTags.Add(tag)) {
+      texts_.debounceFilter(c_.DebounceLines, tag, ValidDebounceMS(e.DebounceMS));
+    }
+  }
+
+  void MapPin(const std::string& tag, std::string_view pin) {
+    std::string line = Joined(tag, "_pin=");
+    line += pin;
+    line += ';';
+    c_.GPIOMappingLines.push_back(std::move(line));
+  }
+
+  WindowServices& window_;
+  const CollectionTexts& texts_;
+  ProgramCollections c_;
+};
+
+// --- The C dialect ----------------------------------------------------------
+
+std::string CAnalogReadLine(std::string_view tag, std::string_view channel) {
+  return std::string(tag) + "=read_cal_adc(" + std::string(channel) + ");";
+}
+
+std::string CTemperatureReadLine(std::string_view tag, std::string_view sensor) {
+  return std::string(tag) + "=get_temperature(" + std::string(sensor) + ");";
+}
+
+std::string CPreLoopLine(std::string_view tag) {
+  return "call function(\"" + std::string(tag) + "\");";
+}
+
+void CDebounceFilter(std::vector<std::string>& lines, std::string_view tag, std::string_view ms) {
+  const std::string t(tag);
+  lines.push_back(t + "_raw=get_input(" + t + "_pin);");
+  lines.push_back("if(" + t + "_raw!=" + t + "_lastRaw){");
+  lines.push_back("    " + t + "_changeTime=get_ticks(1);");
+  lines.push_back("}");
+  lines.push_back("if(get_ticks(1)-" + t + "_changeTime>=" + std::string(ms) + "){");
+  lines.push_back("    " + t + "_db=" + t + "_raw;");
+  lines.push_back("}");
+  lines.push_back(t + "_lastRaw=" + t + "_raw;");
+}
+
+}  // namespace
+
+const CollectionTexts& Q7MCCollectionTexts() {
+  static const CollectionTexts texts{
+      &CleanStringName,
+      &CAnalogReadLine,
+      &CTemperatureReadLine,
+      &CPreLoopLine,
+      &CDebounceFilter,
+      "// Q7M_VERBATIM_INIT_BEGIN",
+      "// Q7M_VERBATIM_INIT_END",
+  };
+  return texts;
+}
+
+ProgramCollections CollectProgram(Document& doc, const CollectionTexts& texts) {
+  Collector collector(doc.Services(), texts);
+  for (const std::string& rung : doc.Rungs) {
+    doc.LoadRungText(rung);
+    for (const LadderElement& e : doc.Elements) collector.Element(e);
+  }
+  return collector.Result();
+}
+
+}  // namespace q7m

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <cstddef>
+#include <vector>
+
+// The program-wide collection pass: one walk over every rung of the project
+// that gathers what a generated program needs before and at the top of its
+// scan loop (pins, declarations, reads, debounce filters, edge memories,
+// pre-loop calls and include-init blocks). Every program-text builder runs
+// it with the texts of its own dialect.
+namespace q7m {
+
+class Document;
+
+// An ordered list of texts without repeats: entries stay in the order they
+// were first added. Membership is a lookup in a hash table of entry
+// positions (open addressing), so adding is constant time however long the
+// list grows, and every text is stored once. Texts are compared exactly,
+// letter case included, so that two distinct identifiers are never merged.
+class OrderedTexts {
+ public:
+  // Appends the text unless it is already an entry; true when appended.
+  bool Add(std::string text);
+  bool Contains(std::string_view text) const;
+
+  const std::vector<std::string>& Entries() const { return entries_; }
+  bool Empty() const { return entries_.empty(); }
+  std::size_t Size() const { return entries_.size(); }
+  auto begin() const { return entries_.begin(); }
+  auto end() const { return entries_.end(); }
+
+ private:
+  // The slot that holds the entry equal to text, or the empty slot where it
+  // would go.
+  std::size_t SlotOf(std::string_view text, std::size_t hash) const;
+  void Grow();
+
+  std::vector<std::string> entries_;
+  std::vector<std::size_t> hashes_;  // of each entry
+  // 0 for an empty slot, else 1 + the entry's position; a power of two in
+  // size, never more than three quarters full.
+  std::vector<std::size_t> slots_;
+};
+
+// What the walk gathered, each list in first-seen order: rungs in program
+// order, elements in rung order.
+struct ProgramCollections {
+  // Tags of contacts with a pin.
+  OrderedTexts InputTags;
+  // Tags of coils with a pin.
+  OrderedTexts OutputTags;
+  // Every numeric variable: tags and tags with a memory suffix.
+  OrderedTexts LogicVariables;
+  // One "T_pin=P;" line each time a tag first becomes an input or an output,
+  // so a tag that is both has two.
+  std::vector<std::string> GPIOMappingLines;
+  OrderedTexts AnalogReadLines;
+  OrderedTexts TemperatureReadLines;
+  // The names whose value of the previous scan edge contacts compare with.
+  OrderedTexts EdgeSources;
+  // Eight lines per debounced tag; lines 3 and 6 carry four blanks of their
+  // own.
+  std::vector<std::string> DebounceLines;
+  OrderedTexts DebouncedTags;
+  OrderedTexts PreLoopLines;
+  // Whole blocks of complete lines, each ending with the native line ending.
+  OrderedTexts IncludeInitBlocks;
+  // String variable names with their sigil.
+  OrderedTexts StringVariables;
+  // True once any analog input (AIN) was met, whatever its channel.
+  bool ReadsAnalogInput = false;
+};
+
+// The texts in which dialects differ. Everything else the pass adds (tags,
+// memory variables, pin mapping lines, edge sources) is the same for all.
+struct CollectionTexts {
+  // The string variable name of a SET_STRING label.
+  std::string (*stringVariable)(std::string_view label);
+  // The read line of an analog input: tag, checked channel "0" to "3".
+  std::string (*analogReadLine)(std::string_view tag, std::string_view channel);
+  // The read line of a temperature sensor: tag, sensor number.
+  std::string (*temperatureReadLine)(std::string_view tag, std::string_view sensor);
+  // The line that calls a function once before the scan loop.
+  std::string (*preLoopLine)(std::string_view tag);
+  // Appends the eight lines of a debounce filter for the tag, with the
+  // debounce time in whole milliseconds.
+  void (*debounceFilter)(std::vector<std::string>& lines, std::string_view tag, std::string_view ms);
+  // The lines that enclose the file's text in an include-init block; an
+  // empty text writes no line.
+  std::string_view includeInitBegin;
+  std::string_view includeInitEnd;
+};
+
+// The texts of the controller's C dialect.
+const CollectionTexts& Q7MCCollectionTexts();
+
+// Walks every rung of doc.Rungs, loading each into doc.Elements with
+// LoadRungText, and gathers the collections. Leaves the last rung loaded (an
+// empty Rungs loads nothing); putting the current rung back is the caller's
+// job. An analog channel outside 0 to 3 shows the window's message once for
+// each such element.
+ProgramCollections CollectProgram(Document& doc, const CollectionTexts& texts);
+
+}  // namespace q7m
