@@ -1,6 +1,7 @@
 #include <iostream>
 #include <string>
 
+#include "codegen/c/Q7MCProjectText.h"
 #include "codegen/c/RungToQ7MC.h"
 #include "model/DecimalReader.h"
 #include "model/TextUtil.h"
@@ -40,6 +41,15 @@ int ExportRung(ExportRun& run) {
                         doc.RungComments[index]);
   // Like every caller that translates rungs, put the current rung back.
   if (doc.HasCurrentRung()) doc.LoadRungText(doc.Rungs[static_cast<std::size_t>(doc.CurrentRungIndex)]);
+  return 0;
+}
+
+int ExportC(ExportRun& run) {
+  if (!run.args.empty()) {
+    std::cerr << "export-project: c takes no further arguments\n";
+    return 2;
+  }
+  run.out << Q7MCProjectText(run.document);
   return 0;
 }
 

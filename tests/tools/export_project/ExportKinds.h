@@ -33,6 +33,8 @@ int ExportPreview(ExportRun& run);
 int ExportReport(ExportRun& run);
 // The C-dialect code of one rung: rung N (1-based).
 int ExportRung(ExportRun& run);
+// The complete C-dialect program.
+int ExportC(ExportRun& run);
 
 // Runs the command script of the file args[0] (see support/CommandScript.h)
 // and prints the editor's state after it.

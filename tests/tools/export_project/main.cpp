@@ -26,6 +26,7 @@ constexpr std::array kKinds = {
   ExportKind{"report",  "", &q7m::tools::ExportReport},
   ExportKind{"rung",    "N", &q7m::tools::ExportRung},
   ExportKind{"script",  "SCRIPT", &q7m::tools::ExportScript},
+  ExportKind{"c",       "",  &q7m::tools::ExportC},
 };
 // clang-format on
 

@@ -1,0 +1,29 @@
+// Times the program-text builders on synthetic projects of 1,000 and 10,000
+// rungs. Every export adds its cases here.
+
+#include <benchmark/benchmark.h>
+
+#include "SyntheticProject.h"
+#include "codegen/c/Q7MCProjectText.h"
+
+namespace {
+
+void BM_Q7MCProjectText(benchmark::State& state) {
+  q7m::bench::SilentWindow window;
+  q7m::Document doc(window);
+  const auto rungs = static_cast<std::size_t>(state.range(0));
+  q7m::bench::BuildSyntheticProject(doc, rungs);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string text = q7m::Q7MCProjectText(doc);
+    bytes = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * rungs));
+  state.counters["text_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_Q7MCProjectText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
