@@ -126,6 +126,15 @@ void AppendToken(std::string& out, const PreviewRecord& record) {
 }  // namespace
 
 void AppendPreviewLineForRung(std::string& out, std::string_view rungText) {
+  // A rung still in the legacy bracket notation shows its contacts and coil
+  // like any other rung: read it as the model reads it, then as records.
+  if (rungText.find('|') == std::string_view::npos) {
+    const std::string records = RungTextOf(DecodeRungText(rungText));
+    if (!records.empty()) {
+      AppendPreviewLineForRung(out, records);
+      return;
+    }
+  }
   out += "|--";
   PreviewRecord lastOutput;
   std::size_t start = 0;

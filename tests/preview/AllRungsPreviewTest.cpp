@@ -129,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PreviewLineTest, ::testing::Values(
   LineCase{"an unknown kind gives nothing", "LAMP|x||0|OUT|1000|0;NO|a", "|--[ a ]----|"},
   LineCase{"the file path of an include is not shown",
            "INCLUDE_FILE|setup.c||0|OUT|/home/me/setup.c|0", "|--(INCLUDE setup.c)--|"},
-  LineCase{"the legacy notation has no records", "[/stop]--[start]--(motor)", "|----|"},
+  LineCase{"the legacy notation is read", "[/stop]--[start]--(motor)",
+           "|--[/stop]--[ start ]--(OUT motor)--|"},
+  LineCase{"legacy tokens that are not elements", "{x}--word", "|----|"},
   LineCase{"characters beyond ASCII pass unchanged",
            "NO|\xC3\xA9t\xC3\xA9||0|OUT|1000|0", "|--[ \xC3\xA9t\xC3\xA9 ]----|"}
 ));
@@ -164,7 +166,7 @@ TEST_F(AllRungsPreviewTextTest, HeadingsCommentsLegacyRungAndTheLiveCurrentRung)
   doc.AddElement("CTU", "parts", "", -1, "OUT", "12", "0");
   EXPECT_EQ(AllRungsPreviewText(doc), Lines({
       "Rung 1: Start motor", "|--[ a ]--(OUT m)--|", "",
-      "Rung 2: Legacy", "|----|", "",
+      "Rung 2: Legacy", "|--[/stop]--[ start ]--(OUT motor)--|", "",
       "Rung 3:", "|--[\xE2\x86\x91 pulse]--(CTU parts PV 12)--|", "",
       "Rung 4: x", "|----|", "",
       "Rung 5:", "|--(TON t 250ms)--|", "",
@@ -209,7 +211,7 @@ TEST_F(AllRungsPreviewTextTest, ALoadedProjectShowsEveryRung) {
   doc.LoadProjectText(Lines({"RUNG 1", "COMMENT|Pump", "NO|level||0|OUT|1000|0;COIL|pump||1|OUT|1000|0", "",
                              "RUNG 2", "[a]--(b)", ""}));
   EXPECT_EQ(window.previewText, Lines({"Rung 1: Pump", "|--[ level ]--(OUT pump)--|", "",
-                                       "Rung 2:", "|----|", ""}));
+                                       "Rung 2:", "|--[ a ]--(OUT b)--|", ""}));
 }
 
 TEST_F(AllRungsPreviewTextTest, ThousandsOfRungsBuildOneTextWithEveryRung) {

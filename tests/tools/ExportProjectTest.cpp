@@ -74,11 +74,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ExportShownText, ::testing::Values(
               "Rung 1: Start / stop the motor\n|--[ startButton ]--[/stopButton]--(OUT motorRelay)--|\n\n"
               "Rung 2: Empty rung with a comment\n|----|\n\n"
               "Rung 3:\n|----|\n\n"
-              "Rung 4: Legacy notation\n|----|\n\n"
+              "Rung 4: Legacy notation\n|--[/stop]--[ start ]--(OUT motor)--|\n\n"
               "Rung 5:\n|--[ a ]--[ b ]--[TDN delay]--(SET lamp)--|\n\n"},
     ShownText{"report",
-              "Variable Browser\nVariables found: 7\nPreview text length: 230\n\n"
-              "a\nb\nlamp\nmotorRelay\nstartButton\nstopButton\nTDN delay\n"}));
+              "Variable Browser\nVariables found: 10\nPreview text length: 261\n\n"
+              "a\nb\nlamp\nmotor\nmotorRelay\nstart\nstartButton\nstop\nstopButton\nTDN delay\n"}));
 
 TEST(ExportProject, AnUnreadableFileExitsWithOne) {
   EXPECT_EQ(RunTool("/nonexistent/project.txt project").exitCode, 1);
