@@ -4,6 +4,7 @@
 
 #include "app/ProjectCommands.h"
 #include "app/RungCommands.h"
+#include "codegen/basic/BasicExport.h"
 #include "preview/AllRungsPreview.h"
 #include "preview/VariablesReport.h"
 
@@ -12,7 +13,7 @@ namespace q7m {
 namespace {
 
 // clang-format off
-const std::array<NamedCommand, 11> kAppCommands = {{
+const std::array<NamedCommand, 12> kAppCommands = {{
   {"AddRungButton",          &AddRungButton_Pressed},
   {"DeleteRungButton",       &DeleteRungButton_Pressed},
   {"MoveRungUpButton",       &MoveRungUpButton_Pressed},
@@ -24,6 +25,7 @@ const std::array<NamedCommand, 11> kAppCommands = {{
   {"LoadButton",             &LoadButton_Pressed},
   {"VariablesReportButton",  &VariablesReportButton_Pressed},
   {"Button1",                &Button1_Pressed},
+  {"ExportBASButton",        &ExportBASButton_Pressed},
 }};
 // clang-format on
 

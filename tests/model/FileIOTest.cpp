@@ -5,8 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include <csignal>
-#include <sys/resource.h>
+#include "support/FileSizeLimit.h"
 
 namespace q7m {
 namespace {
@@ -67,17 +66,11 @@ TEST_F(FileIOTest, AFailedWriteKeepsTheOldFileAndSaysWhy) {
 
 TEST_F(FileIOTest, AWriteThatFailsHalfwayKeepsTheOldFile) {
   ASSERT_TRUE(WriteFileAtomically(Path("x.txt"), "old").ok);
-  // A file size limit makes the write fail after some bytes, whatever the
-  // rights of the user running the test.
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const FileResult result = WriteFileAtomically(Path("x.txt"), std::string(1 << 20, 'n'));
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previousHandler);
+  FileResult result;
+  {
+    testing::ScopedFileSizeLimit limit(4096);
+    result = WriteFileAtomically(Path("x.txt"), std::string(1 << 20, 'n'));
+  }
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(Slurp(Path("x.txt")), "old");
   EXPECT_EQ(FileCount(), 1u) << "the temporary file is removed";

@@ -195,6 +195,24 @@ TEST(ExportProjectC, TheDefaultFirstRungAndItsArguments) {
   EXPECT_EQ(extra.out, "");
 }
 
+TEST(ExportProjectBasic, PrintsTheWholeBasicProgram) {
+  const RunResult result = RunTool("'" + (kProjects / "varied.txt").string() + "' basic");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, Slurp(kProjects / "varied.bas"));
+}
+
+TEST(ExportProjectBasic, TheDefaultFirstRungAndAStrayArgument) {
+  const RunResult result = RunTool("- basic");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_NE(result.out.find("    if startButton==1&&stopButton==0 then\n        motorRelay=1;\n"),
+            std::string::npos);
+  EXPECT_TRUE(result.out.ends_with("    q7m_scan_time=getTicks(1)-q7m_tx;\nwend\n"));
+
+  const RunResult extra = RunTool("- basic 1");
+  EXPECT_EQ(extra.exitCode, 2);
+  EXPECT_EQ(extra.out, "");
+}
+
 }  // namespace
 
 namespace {

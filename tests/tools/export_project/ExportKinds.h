@@ -35,6 +35,8 @@ int ExportReport(ExportRun& run);
 int ExportRung(ExportRun& run);
 // The complete C-dialect program.
 int ExportC(ExportRun& run);
+// The complete Q7M Basic program, as "Export Q7M Basic .bas" writes it.
+int ExportBasic(ExportRun& run);
 
 // Runs the command script of the file args[0] (see support/CommandScript.h)
 // and prints the editor's state after it.

@@ -27,6 +27,7 @@ constexpr std::array kKinds = {
   ExportKind{"rung",    "N", &q7m::tools::ExportRung},
   ExportKind{"script",  "SCRIPT", &q7m::tools::ExportScript},
   ExportKind{"c",       "",  &q7m::tools::ExportC},
+  ExportKind{"basic",   "",  &q7m::tools::ExportBasic},
 };
 // clang-format on
 
