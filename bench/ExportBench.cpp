@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "SyntheticProject.h"
+#include "codegen/arduino/ArduinoExport.h"
 #include "codegen/basic/Q7MBasicProjectText.h"
 #include "codegen/c/Q7MCProjectText.h"
 
@@ -31,6 +32,13 @@ BENCHMARK(BM_Q7MCProjectText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMilliseco
 
 void BM_Q7MBasicProjectText(benchmark::State& state) { TimeProgramText(state, &q7m::Q7MBasicProjectText); }
 BENCHMARK(BM_Q7MBasicProjectText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The readable Arduino sketch: the C-dialect text, sorted, translated and
+// re-indented.
+void BM_ArduinoInoReadable(benchmark::State& state) {
+  TimeProgramText(state, &q7m::BuildArduinoInoExportReadable);
+}
+BENCHMARK(BM_ArduinoInoReadable)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "app/ProjectCommands.h"
 #include "app/RungCommands.h"
+#include "codegen/arduino/ArduinoExport.h"
 #include "codegen/basic/BasicExport.h"
 #include "preview/AllRungsPreview.h"
 #include "preview/VariablesReport.h"
@@ -13,7 +14,7 @@ namespace q7m {
 namespace {
 
 // clang-format off
-const std::array<NamedCommand, 12> kAppCommands = {{
+const std::array<NamedCommand, 13> kAppCommands = {{
   {"AddRungButton",          &AddRungButton_Pressed},
   {"DeleteRungButton",       &DeleteRungButton_Pressed},
   {"MoveRungUpButton",       &MoveRungUpButton_Pressed},
@@ -26,6 +27,7 @@ const std::array<NamedCommand, 12> kAppCommands = {{
   {"VariablesReportButton",  &VariablesReportButton_Pressed},
   {"Button1",                &Button1_Pressed},
   {"ExportBASButton",        &ExportBASButton_Pressed},
+  {"ExportArduinoButton",    &ExportArduinoButton_Pressed},
 }};
 // clang-format on
 

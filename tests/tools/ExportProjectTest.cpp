@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "codegen/arduino/ArduinoExport.h"
+#include "model/Document.h"
+#include "support/FakeServices.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -211,6 +215,24 @@ TEST(ExportProjectBasic, TheDefaultFirstRungAndAStrayArgument) {
   const RunResult extra = RunTool("- basic 1");
   EXPECT_EQ(extra.exitCode, 2);
   EXPECT_EQ(extra.out, "");
+}
+
+TEST(ExportProjectArduino, PrintsTheSketchAsTheExportWritesIt) {
+  const fs::path file = kProjects / "varied.txt";
+  const RunResult result = RunTool("'" + file.string() + "' arduino");
+  EXPECT_EQ(result.exitCode, 0);
+
+  q7m::testing::FakeServices window;
+  q7m::Document doc(window);
+  window.Attach(doc);
+  doc.InitRung();
+  doc.LoadProjectText(Slurp(file));
+  const fs::path written = fs::temp_directory_path() / ("q7m-export-arduino-" + std::to_string(getpid()) + ".ino");
+  window.AnswerNextDialog(written.string());
+  q7m::ExportArduinoButton_Pressed(doc);
+  EXPECT_EQ(result.out, Slurp(written));
+  fs::remove(written);
+  EXPECT_EQ(RunTool("- arduino x").exitCode, 2);
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ int ExportRung(ExportRun& run);
 int ExportC(ExportRun& run);
 // The complete Q7M Basic program, as "Export Q7M Basic .bas" writes it.
 int ExportBasic(ExportRun& run);
+// The readable Arduino sketch, exactly as "Export Arduino .ino" writes it.
+int ExportArduino(ExportRun& run);
 
 // Runs the command script of the file args[0] (see support/CommandScript.h)
 // and prints the editor's state after it.

@@ -28,6 +28,7 @@ constexpr std::array kKinds = {
   ExportKind{"script",  "SCRIPT", &q7m::tools::ExportScript},
   ExportKind{"c",       "",  &q7m::tools::ExportC},
   ExportKind{"basic",   "",  &q7m::tools::ExportBasic},
+  ExportKind{"arduino", "",  &q7m::tools::ExportArduino},
 };
 // clang-format on
 

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Line functions of the Arduino sketch: what a statement of the controller's
+// C dialect becomes in the Arduino core, and which of a line's characters are
+// code.
+namespace q7m {
+
+// Calls each(line) for every line of the text: CR LF, a lone CR and a lone LF
+// each end a line, and a text that ends with a line break has a last, empty
+// line.
+template <typename Each>
+void ForEachSourceLine(std::string_view text, Each each) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    each(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  each(text.substr(start));
+}
+
+// The braces of a line that are code: those outside double-quoted texts
+// (where a backslash escapes the next character, as in C) and before a "//"
+// comment. Both the scan-loop end search of the sketch and its
+// re-indentation count braces this way.
+struct CodeBraces {
+  std::int64_t openings = 0;
+  std::int64_t closings = 0;
+};
+CodeBraces CountCodeBraces(std::string_view line);
+
+// The code of a line with every double-quoted text (its quotes included)
+// blanked out and any "//" comment cut off; the length may thus shrink but
+// every kept character stays at its position.
+std::string CodeOfLine(std::string_view line);
+
+// The line without every "$" that stands outside a double-quoted text. Here
+// a backslash escapes nothing: every double quote opens or closes a text.
+std::string ArduinoRemoveStringSigils(std::string_view line);
+
+// A translated line, and the name of the function it calls when the line
+// was a function call ("" otherwise).
+struct ArduinoTranslation {
+  std::string line;
+  std::string calledFunction;
+};
+ArduinoTranslation ArduinoTranslateLine(std::string_view line);
+
+// The Arduino form of one C-dialect line: the tick counter, pause, digital
+// input and output, analog input, print and function-call statements become
+// millis(), delay, digitalRead, digitalWrite, analogRead, Serial.println and a
+// plain call; the string sigil is removed; every other line passes on.
+std::string ArduinoLineFromQ7M(std::string_view line);
+
+}  // namespace q7m

@@ -1,0 +1,146 @@
+#include "codegen/arduino/ArduinoLines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace q7m {
+namespace {
+
+// One C-dialect line and what the sketch makes of it.
+struct Translation {
+  const char* line;
+  const char* arduino;
+};
+
+void PrintTo(const Translation& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+
+class ArduinoLineFromQ7MTest : public ::testing::TestWithParam<Translation> {};
+
+TEST_P(ArduinoLineFromQ7MTest, TranslatesTheLine) {
+  EXPECT_EQ(ArduinoLineFromQ7M(GetParam().line), GetParam().arduino);
+}
+
+// Rebuilt lines begin with exactly four blanks; a line that is passed on
+// keeps its own white space.
+INSTANTIATE_TEST_SUITE_P(Statements, ArduinoLineFromQ7MTest, ::testing::Values(
+    // the tick counter, replaced everywhere in a line that is passed on
+    Translation{"    q7m_tx=get_ticks(1);", "    q7m_tx=millis();"},
+    Translation{"    if(get_ticks(1)-startButton_changeTime>=50){", "    if(millis()-startButton_changeTime>=50){"},
+    Translation{"    q7m_logic_time=get_ticks(1)-q7m_tx;", "    q7m_logic_time=millis()-q7m_tx;"},
+    Translation{"msg=\"get_ticks(1)\";", "msg=\"millis()\";"},
+    // the pause
+    Translation{"    wait(q7m_wait_time);", "    delay((unsigned long)(q7m_wait_time));"},
+    Translation{"WAIT(x);", "    delay((unsigned long)(x));"},
+    Translation{"wait(f(x));", "    delay((unsigned long)(f(x));"},
+    Translation{"x=wait(5);", "x=wait(5);"},
+    Translation{"wait (5);", "wait (5);"},
+    // digital input and output, analog input, temperature
+    Translation{"    startButton_raw=get_input(startButton_pin);", "    startButton_raw=digitalRead(startButton_pin);"},
+    Translation{"        set_high(motorRelay_pin);", "    digitalWrite(motorRelay_pin, HIGH);"},
+    Translation{"        set_low(motorRelay_pin);", "    digitalWrite(motorRelay_pin, LOW);"},
+    Translation{"Set_High(p);", "    digitalWrite(p, HIGH);"},
+    Translation{"    level=read_cal_adc(2);", "    level=analogRead(2);"},
+    Translation{"    temp=get_temperature(1);", "    temp=get_temperature(1);"},
+    // prints keep inner parentheses but lose every ");"
+    Translation{"        printf(\"Tank full\");", "    Serial.println(\"Tank full\");"},
+    Translation{"        printf(level);", "    Serial.println(level);"},
+    Translation{"print(level);", "    Serial.println(level);"},
+    Translation{"printf(\"a);b\");", "    Serial.println(\"ab\");"},
+    Translation{"printf(\"(a)\");", "    Serial.println(\"(a)\");"},
+    Translation{"printf();", "    Serial.println();"},
+    // function calls: the name between the first and the last double quote
+    Translation{"        call function(\"fill_tank\");", "    fill_tank();"},
+    Translation{"    call function(\"prime pump\");", "    prime_pump();"},
+    Translation{"    call function(\"7up\");", "    tag_7up();"},
+    Translation{"    call function(\"\");", "    unnamed();"},
+    Translation{"    call function(pump);", "    call function(pump);"},
+    Translation{"// call function(\"x\") here", "    x();"},
+    Translation{"msg=\"call function(x)\";", "    call_function_x_();"},
+    // string sigils go outside double quotes only
+    Translation{"        $msg=\"on\";", "        msg=\"on\";"},
+    Translation{"    // Set string variable: $msg", "    // Set string variable: msg"},
+    Translation{"    printf(\"cost $5\");", "    Serial.println(\"cost $5\");"},
+    Translation{"printf(\"say \\\"$5\\\"\");", "    Serial.println(\"say \\\"5\\\"\");"},
+    Translation{"// costs $5", "// costs 5"},
+    // everything else passes on
+    Translation{"    // Execute Ladder Rungs", "    // Execute Ladder Rungs"},
+    Translation{"    if(x==1){", "    if(x==1){"},
+    Translation{" \t ", " \t "},
+    Translation{"", ""}));
+
+TEST(ArduinoTranslateLine, NamesTheCalledFunction) {
+  EXPECT_EQ(ArduinoTranslateLine("        call function(\"fill tank\");").calledFunction, "fill_tank");
+  EXPECT_EQ(ArduinoTranslateLine("    call function(pump);").calledFunction, "");
+  EXPECT_EQ(ArduinoTranslateLine("    printf(\"call function(\\\"x\\\")\");").calledFunction, "");
+  EXPECT_EQ(ArduinoTranslateLine("    x=1;").calledFunction, "");
+}
+
+struct Sigils {
+  const char* line;
+  const char* without;
+};
+
+void PrintTo(const Sigils& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+
+class ArduinoRemoveStringSigilsTest : public ::testing::TestWithParam<Sigils> {};
+
+TEST_P(ArduinoRemoveStringSigilsTest, RemovesTheSigilsOutsideQuotes) {
+  EXPECT_EQ(ArduinoRemoveStringSigils(GetParam().line), GetParam().without);
+  EXPECT_EQ(ArduinoRemoveStringSigils(GetParam().without), GetParam().without) << "applied twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ArduinoRemoveStringSigilsTest, ::testing::Values(
+    Sigils{"$msg=\"\";", "msg=\"\";"},
+    Sigils{"$$msg=\"$\";", "msg=\"$\";"},
+    Sigils{"a=\"$\"+$b+\"$\";", "a=\"$\"+b+\"$\";"},
+    Sigils{"x=\"open $", "x=\"open $"},
+    Sigils{"$", ""},
+    Sigils{"", ""}));
+
+struct Braces {
+  const char* line;
+  std::int64_t openings;
+  std::int64_t closings;
+  const char* code;
+};
+
+void PrintTo(const Braces& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+
+class CodeBracesTest : public ::testing::TestWithParam<Braces> {};
+
+TEST_P(CodeBracesTest, CountsOnlyTheBracesOfCode) {
+  const CodeBraces braces = CountCodeBraces(GetParam().line);
+  EXPECT_EQ(braces.openings, GetParam().openings);
+  EXPECT_EQ(braces.closings, GetParam().closings);
+  EXPECT_EQ(CodeOfLine(GetParam().line), GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CodeBracesTest, ::testing::Values(
+    Braces{"if(x==1){", 1, 0, "if(x==1){"},
+    Braces{"}else{", 1, 1, "}else{"},
+    Braces{"}}", 0, 2, "}}"},
+    Braces{"Serial.println(\"{\");", 0, 0, "Serial.println(   );"},
+    Braces{"msg=\"a}\";", 0, 0, "msg=    ;"},
+    // a backslash escapes the next character inside a text
+    Braces{"Serial.println(\"say \\\"{\\\" now\");", 0, 0, "Serial.println(               );"},
+    Braces{"s=\"end \\\\\";{", 1, 0, "s=        ;{"},
+    // a "//" comment ends the code, but not inside a text
+    Braces{"// Braces { in a comment", 0, 0, ""},
+    Braces{"x=1; // }", 0, 0, "x=1; "},
+    Braces{"s=\"http://{\";{", 1, 0, "s=          ;{"},
+    // single quotes are ordinary characters
+    Braces{"c='{';", 1, 0, "c='{';"},
+    // an unclosed text runs to the end of the line
+    Braces{"s=\"{ open", 0, 0, "s=       "},
+    Braces{"", 0, 0, ""}));
+
+TEST(ForEachSourceLine, SplitsAtEveryKindOfLineBreak) {
+  std::vector<std::string> lines;
+  ForEachSourceLine("a\r\nb\rc\nd\n", [&](std::string_view line) { lines.emplace_back(line); });
+  EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c", "d", ""}));
+}
+
+}  // namespace
+}  // namespace q7m
