@@ -6,6 +6,9 @@
 #include "SyntheticProject.h"
 #include "codegen/arduino/ArduinoExport.h"
 #include "codegen/basic/Q7MBasicProjectText.h"
+#include "codegen/c/CompactedC.h"
+#include "codegen/c/ExportSelfCheck.h"
+#include "codegen/c/ModularExport.h"
 #include "codegen/c/Q7MCProjectText.h"
 
 namespace {
@@ -39,6 +42,40 @@ void BM_ArduinoInoReadable(benchmark::State& state) {
   TimeProgramText(state, &q7m::BuildArduinoInoExportReadable);
 }
 BENCHMARK(BM_ArduinoInoReadable)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Times work(doc, program) on a synthetic project whose program text is
+// built once, before the timing.
+template <typename Work>
+void TimeOnProgramText(benchmark::State& state, Work work) {
+  q7m::bench::SilentWindow window;
+  q7m::Document doc(window);
+  const auto rungs = static_cast<std::size_t>(state.range(0));
+  q7m::bench::BuildSyntheticProject(doc, rungs);
+  const std::string program = q7m::Q7MCProjectText(doc);
+  for (auto _ : state) work(doc, program);
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * rungs));
+}
+
+// The self-check and the compaction of the legacy exports.
+void BM_LegacyCheckAndCompaction(benchmark::State& state) {
+  TimeOnProgramText(state, [](q7m::Document&, const std::string& program) {
+    const std::string findings = q7m::ValidateQ7MCExport(program);
+    const std::string compacted = q7m::ObfuscateQ7MC(program);
+    benchmark::DoNotOptimize(findings.data());
+    benchmark::DoNotOptimize(compacted.data());
+  });
+}
+BENCHMARK(BM_LegacyCheckAndCompaction)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The modular export's files: every rung translated again and packed into
+// the files of its group.
+void BM_ModularFiles(benchmark::State& state) {
+  TimeOnProgramText(state, [](q7m::Document& doc, const std::string& program) {
+    const q7m::ModularFiles files = q7m::BuildModularFiles(doc, program);
+    benchmark::DoNotOptimize(files.files.data());
+  });
+}
+BENCHMARK(BM_ModularFiles)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

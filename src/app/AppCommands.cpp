@@ -6,6 +6,8 @@
 #include "app/RungCommands.h"
 #include "codegen/arduino/ArduinoExport.h"
 #include "codegen/basic/BasicExport.h"
+#include "codegen/c/LegacyExports.h"
+#include "codegen/c/ModularExport.h"
 #include "preview/AllRungsPreview.h"
 #include "preview/VariablesReport.h"
 
@@ -14,7 +16,7 @@ namespace q7m {
 namespace {
 
 // clang-format off
-const std::array<NamedCommand, 13> kAppCommands = {{
+const std::array<NamedCommand, 16> kAppCommands = {{
   {"AddRungButton",          &AddRungButton_Pressed},
   {"DeleteRungButton",       &DeleteRungButton_Pressed},
   {"MoveRungUpButton",       &MoveRungUpButton_Pressed},
@@ -28,6 +30,9 @@ const std::array<NamedCommand, 13> kAppCommands = {{
   {"Button1",                &Button1_Pressed},
   {"ExportBASButton",        &ExportBASButton_Pressed},
   {"ExportArduinoButton",    &ExportArduinoButton_Pressed},
+  {"btnExport",              &btnExport_Pressed},
+  {"ExportQ7MCButton",       &ExportQ7MCButton_Pressed},
+  {"ExportModularQ7MCButton", &ExportModularQ7MCButton_Pressed},
 }};
 // clang-format on
 

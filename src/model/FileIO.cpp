@@ -35,7 +35,16 @@ std::string TemporaryName() {
   return name;
 }
 
+std::string FromPath(const fs::path& path) {
+  const std::u8string utf8 = path.u8string();
+  return std::string(utf8.begin(), utf8.end());
+}
+
 }  // namespace
+
+std::string PathInFolder(const std::string& folder, const std::string& fileName) {
+  return FromPath(ToPath(folder) / ToPath(fileName));
+}
 
 FileResult ReadFileBytes(const std::string& path, std::string& content) {
   content.clear();

@@ -25,4 +25,8 @@ FileResult ReadFileBytes(const std::string& path, std::string& content);
 // never destroys the previous one.
 FileResult WriteFileAtomically(const std::string& path, std::string_view content);
 
+// The path of the named file inside a folder (both UTF-8), joined with the
+// host's separator.
+std::string PathInFolder(const std::string& folder, const std::string& fileName);
+
 }  // namespace q7m

@@ -109,5 +109,15 @@ TEST_F(FileIOTest, UnicodeFileNames) {
   EXPECT_EQ(ReadFileBytes(name), "x");
 }
 
+TEST_F(FileIOTest, AFileInAFolderIsJoinedWithTheHostSeparator) {
+  const std::string folder = dir.string();
+  const std::string path = PathInFolder(folder, "\xC3\xA4nderung.c");
+  EXPECT_EQ(path, (dir / fs::path(u8"\u00E4nderung.c")).string());
+  ASSERT_TRUE(WriteFileAtomically(path, "x").ok);
+  EXPECT_EQ(ReadFileBytes(Path("\xC3\xA4nderung.c")), "x");
+  // A folder given with its separator at the end gets no second one.
+  EXPECT_EQ(PathInFolder(folder + "/", "main.c"), (dir / "main.c").string());
+}
+
 }  // namespace
 }  // namespace q7m

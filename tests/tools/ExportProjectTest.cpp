@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -233,6 +235,72 @@ TEST(ExportProjectArduino, PrintsTheSketchAsTheExportWritesIt) {
   EXPECT_EQ(result.out, Slurp(written));
   fs::remove(written);
   EXPECT_EQ(RunTool("- arduino x").exitCode, 2);
+}
+
+TEST(ExportProjectLegacy, CheckPrintsTheFindingsInOrder) {
+  const RunResult findings = RunTool("'" + (kProjects / "findings.txt").string() + "' c-check");
+  EXPECT_EQ(findings.exitCode, 0);
+  EXPECT_EQ(findings.out,
+            "Line 15: else statement must use { }.\n"
+            "Line 40: string quote is not closed.\n"
+            "Line 48: else statement must use { }.\n"
+            "Line 50: else statement must use { }.\n");
+  const RunResult passes = RunTool("'" + (kProjects / "varied.txt").string() + "' c-check");
+  EXPECT_EQ(passes.exitCode, 0);
+  EXPECT_EQ(passes.out, "");
+  EXPECT_EQ(RunTool("- c-check x").exitCode, 2);
+}
+
+TEST(ExportProjectLegacy, CompactPrintsTheProgramOnOneLine) {
+  const RunResult result = RunTool("- c-compact");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out.rfind("startButton_pin=13;stopButton_pin=14;motorRelay_pin=15;q7m_wait_time=10;", 0), 0u);
+  EXPECT_EQ(result.out.substr(result.out.size() - 35), "q7m_scan_time=get_ticks(1)-q7m_tx;}");
+  EXPECT_EQ(result.out.find('\n'), std::string::npos);
+  EXPECT_EQ(RunTool("- c-compact x").exitCode, 2);
+}
+
+// A fresh folder for the files of one test.
+fs::path FreshFolder(const std::string& name) {
+  const fs::path dir = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+TEST(ExportProjectLegacy, ModularWritesTheFilesAndListsThemWithTheirSizes) {
+  const fs::path dir = FreshFolder("export_modular");
+  const RunResult result = RunTool("'" + (kProjects / "groups.txt").string() + "' modular '" + dir.string() + "'");
+  EXPECT_EQ(result.exitCode, 0);
+  std::istringstream lines(result.out);
+  std::vector<std::string> names;
+  std::string name;
+  std::uintmax_t size = 0;
+  while (lines >> name >> size) {
+    names.push_back(name);
+    EXPECT_EQ(fs::file_size(dir / name), size) << name;
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"main.c", "Pump.c", "MainLogic.c", "Mixer_2.c"}));
+  const std::string pump = Slurp(dir / "Pump.c");
+  EXPECT_NE(pump.find("    // RUNG 1\n"), std::string::npos);
+  EXPECT_NE(pump.find("    // RUNG 3\n"), std::string::npos);
+  EXPECT_NE(Slurp(dir / "main.c").find("    // Execute Ladder Rungs\n    call function(\"Pump\");\n"
+                                       "    call function(\"MainLogic\");\n    call function(\"Mixer_2\");\n\n"
+                                       "    // Update Outputs\n"),
+            std::string::npos);
+  fs::remove_all(dir);
+}
+
+TEST(ExportProjectLegacy, ModularWritesNothingWhenRefusedAndFailsForAMissingFolder) {
+  const fs::path dir = FreshFolder("export_modular_refused");
+  const RunResult refused = RunTool("'" + (kProjects / "findings.txt").string() + "' modular '" + dir.string() + "'");
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_TRUE(fs::is_empty(dir));
+  EXPECT_EQ(RunTool("- modular '" + (dir / "missing").string() + "'").exitCode, 1);
+  EXPECT_EQ(RunTool("- modular").exitCode, 2);
+  EXPECT_EQ(RunTool("- modular ''").exitCode, 2);
+  fs::remove_all(dir);
 }
 
 }  // namespace

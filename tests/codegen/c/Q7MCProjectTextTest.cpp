@@ -11,7 +11,7 @@
 #include "model/Names.h"
 #include "support/FakeServices.h"
 #include "support/Lines.h"
-#include "support/TempFolder.h"
+#include "support/ProjectFixture.h"
 
 namespace q7m {
 namespace {
@@ -58,26 +58,7 @@ std::size_t Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-class Q7MCProjectTextTest : public testing::TempFolderTest {
- protected:
-  void SetUp() override {
-    TempFolderTest::SetUp();
-    window.Attach(doc);
-  }
-
-  // Makes the rungs the project, the first one current and loaded, as the
-  // editor has them after loading a file.
-  void Project(std::vector<std::string> rungs, std::vector<std::string> comments = {}) {
-    doc.Rungs = std::move(rungs);
-    doc.RungComments = std::move(comments);
-    doc.EnsureRungCommentsMatchRungs();
-    doc.CurrentRungIndex = 0;
-    doc.LoadRungText(doc.Rungs[0]);
-  }
-
-  testing::FakeServices window;
-  Document doc{window};
-};
+using Q7MCProjectTextTest = testing::ProjectTest;
 
 // --- Whole texts ------------------------------------------------------------------
 

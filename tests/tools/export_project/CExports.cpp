@@ -1,6 +1,9 @@
 #include <iostream>
 #include <string>
 
+#include "codegen/c/CompactedC.h"
+#include "codegen/c/ExportSelfCheck.h"
+#include "codegen/c/ModularExport.h"
 #include "codegen/c/Q7MCProjectText.h"
 #include "codegen/c/RungToQ7MC.h"
 #include "model/DecimalReader.h"
@@ -44,12 +47,53 @@ int ExportRung(ExportRun& run) {
   return 0;
 }
 
-int ExportC(ExportRun& run) {
+namespace {
+
+// A kind that prints one text made from the program text.
+int PrintFromProgram(ExportRun& run, const char* kind, std::string (*text)(std::string_view program)) {
   if (!run.args.empty()) {
-    std::cerr << "export-project: c takes no further arguments\n";
+    std::cerr << "export-project: " << kind << " takes no further arguments\n";
     return 2;
   }
-  run.out << Q7MCProjectText(run.document);
+  run.out << text(Q7MCProjectText(run.document));
+  return 0;
+}
+
+std::string Unchanged(std::string_view program) { return std::string(program); }
+
+}  // namespace
+
+int ExportC(ExportRun& run) { return PrintFromProgram(run, "c", &Unchanged); }
+
+int ExportCCheck(ExportRun& run) { return PrintFromProgram(run, "c-check", &ValidateQ7MCExport); }
+
+int ExportCCompact(ExportRun& run) { return PrintFromProgram(run, "c-compact", &ObfuscateQ7MC); }
+
+int ExportModular(ExportRun& run) {
+  if (run.args.size() != 1 || run.args[0].empty()) {
+    std::cerr << "export-project: modular needs the folder to write into\n";
+    return 2;
+  }
+  Document& doc = run.document;
+  const std::string program = Q7MCProjectText(doc);
+  const std::string findings = ValidateQ7MCExport(program);
+  if (!findings.empty()) {
+    std::cerr << "export-project: the self-check failed:\n" << findings;
+    return 1;
+  }
+  const ModularFiles built = BuildModularFiles(doc, program);
+  if (!built.refusal.empty()) {
+    std::cerr << "export-project: " << built.refusal << '\n';
+    return 1;
+  }
+  const ModularWriteResult written = WriteModularFiles(run.args[0], built.files);
+  for (std::size_t i = 0; i < written.written; ++i) {
+    run.out << built.files[i].name << ' ' << CharCount(built.files[i].text) << '\n';
+  }
+  if (!written.result.ok) {
+    std::cerr << "export-project: " << written.result.error << '\n';
+    return 1;
+  }
   return 0;
 }
 

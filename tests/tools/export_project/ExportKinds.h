@@ -39,6 +39,14 @@ int ExportC(ExportRun& run);
 int ExportBasic(ExportRun& run);
 // The readable Arduino sketch, exactly as "Export Arduino .ino" writes it.
 int ExportArduino(ExportRun& run);
+// The findings of the export self-check on the program; nothing when it
+// passes.
+int ExportCCheck(ExportRun& run);
+// The program compacted onto one line.
+int ExportCCompact(ExportRun& run);
+// Writes the modular export's files into the folder args[0] and prints one
+// line per file written: its name and its size in characters.
+int ExportModular(ExportRun& run);
 
 // Runs the command script of the file args[0] (see support/CommandScript.h)
 // and prints the editor's state after it.

@@ -29,6 +29,9 @@ constexpr std::array kKinds = {
   ExportKind{"c",       "",  &q7m::tools::ExportC},
   ExportKind{"basic",   "",  &q7m::tools::ExportBasic},
   ExportKind{"arduino", "",  &q7m::tools::ExportArduino},
+  ExportKind{"c-check", "",  &q7m::tools::ExportCCheck},
+  ExportKind{"c-compact", "", &q7m::tools::ExportCCompact},
+  ExportKind{"modular", "DIR", &q7m::tools::ExportModular},
 };
 // clang-format on
 
