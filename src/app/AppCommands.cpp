@@ -5,6 +5,7 @@
 #include "app/ProjectCommands.h"
 #include "app/RungCommands.h"
 #include "codegen/arduino/ArduinoExport.h"
+#include "codegen/arduino/CompressedSketch.h"
 #include "codegen/basic/BasicExport.h"
 #include "codegen/c/LegacyExports.h"
 #include "codegen/c/ModularExport.h"
@@ -16,7 +17,7 @@ namespace q7m {
 namespace {
 
 // clang-format off
-const std::array<NamedCommand, 16> kAppCommands = {{
+const std::array<NamedCommand, 17> kAppCommands = {{
   {"AddRungButton",          &AddRungButton_Pressed},
   {"DeleteRungButton",       &DeleteRungButton_Pressed},
   {"MoveRungUpButton",       &MoveRungUpButton_Pressed},
@@ -30,6 +31,7 @@ const std::array<NamedCommand, 16> kAppCommands = {{
   {"Button1",                &Button1_Pressed},
   {"ExportBASButton",        &ExportBASButton_Pressed},
   {"ExportArduinoButton",    &ExportArduinoButton_Pressed},
+  {"ExportArduinoCompressedButton", &ExportArduinoCompressedButton_Pressed},
   {"btnExport",              &btnExport_Pressed},
   {"ExportQ7MCButton",       &ExportQ7MCButton_Pressed},
   {"ExportModularQ7MCButton", &ExportModularQ7MCButton_Pressed},

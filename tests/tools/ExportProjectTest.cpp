@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "codegen/arduino/ArduinoExport.h"
+#include "codegen/arduino/CompressedSketch.h"
 #include "model/Document.h"
 #include "support/FakeServices.h"
 
@@ -219,9 +220,19 @@ TEST(ExportProjectBasic, TheDefaultFirstRungAndAStrayArgument) {
   EXPECT_EQ(extra.out, "");
 }
 
-TEST(ExportProjectArduino, PrintsTheSketchAsTheExportWritesIt) {
+// A sketch kind and the command that writes the same sketch to a file.
+struct SketchKind {
+  const char* kind;
+  void (*command)(q7m::Document&);
+};
+
+void PrintTo(const SketchKind& c, std::ostream* os) { *os << c.kind; }
+
+class ExportProjectArduino : public ::testing::TestWithParam<SketchKind> {};
+
+TEST_P(ExportProjectArduino, PrintsTheSketchAsTheExportWritesIt) {
   const fs::path file = kProjects / "varied.txt";
-  const RunResult result = RunTool("'" + file.string() + "' arduino");
+  const RunResult result = RunTool("'" + file.string() + "' " + GetParam().kind);
   EXPECT_EQ(result.exitCode, 0);
 
   q7m::testing::FakeServices window;
@@ -231,11 +242,19 @@ TEST(ExportProjectArduino, PrintsTheSketchAsTheExportWritesIt) {
   doc.LoadProjectText(Slurp(file));
   const fs::path written = fs::temp_directory_path() / ("q7m-export-arduino-" + std::to_string(getpid()) + ".ino");
   window.AnswerNextDialog(written.string());
-  q7m::ExportArduinoButton_Pressed(doc);
+  GetParam().command(doc);
   EXPECT_EQ(result.out, Slurp(written));
   fs::remove(written);
-  EXPECT_EQ(RunTool("- arduino x").exitCode, 2);
+  EXPECT_EQ(RunTool(std::string("- ") + GetParam().kind + " x").exitCode, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ExportProjectArduino,
+                         ::testing::Values(SketchKind{"arduino", &q7m::ExportArduinoButton_Pressed},
+                                           SketchKind{"arduino-compressed",
+                                                      &q7m::ExportArduinoCompressedButton_Pressed}),
+                         [](const ::testing::TestParamInfo<SketchKind>& info) {
+                           return info.index == 0 ? std::string("Readable") : std::string("Compressed");
+                         });
 
 TEST(ExportProjectLegacy, CheckPrintsTheFindingsInOrder) {
   const RunResult findings = RunTool("'" + (kProjects / "findings.txt").string() + "' c-check");

@@ -39,6 +39,9 @@ int ExportC(ExportRun& run);
 int ExportBasic(ExportRun& run);
 // The readable Arduino sketch, exactly as "Export Arduino .ino" writes it.
 int ExportArduino(ExportRun& run);
+// The compressed Arduino sketch, as "Export Compressed Arduino .ino" writes
+// it.
+int ExportArduinoCompressed(ExportRun& run);
 // The findings of the export self-check on the program; nothing when it
 // passes.
 int ExportCCheck(ExportRun& run);

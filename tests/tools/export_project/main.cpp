@@ -29,6 +29,7 @@ constexpr std::array kKinds = {
   ExportKind{"c",       "",  &q7m::tools::ExportC},
   ExportKind{"basic",   "",  &q7m::tools::ExportBasic},
   ExportKind{"arduino", "",  &q7m::tools::ExportArduino},
+  ExportKind{"arduino-compressed", "", &q7m::tools::ExportArduinoCompressed},
   ExportKind{"c-check", "",  &q7m::tools::ExportCCheck},
   ExportKind{"c-compact", "", &q7m::tools::ExportCCompact},
   ExportKind{"modular", "DIR", &q7m::tools::ExportModular},

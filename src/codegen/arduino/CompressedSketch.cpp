@@ -1,0 +1,172 @@
+#include "codegen/arduino/CompressedSketch.h"
+
+#include <array>
+#include <vector>
+
+#include "codegen/arduino/ArduinoExport.h"
+#include "codegen/arduino/ArduinoSketch.h"
+#include "model/Document.h"
+#include "model/LineEnding.h"
+#include "model/TextUtil.h"
+
+namespace q7m {
+
+namespace {
+
+// Characters that no blank may stand before.
+bool IsTightPunctuation(char c) {
+  return c == '{' || c == '}' || c == ';' || c == '(' || c == ')' || c == ',';
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+struct Replacement {
+  std::string_view pattern;
+  std::string_view by;
+};
+
+// Applied in this order, each to the first occurrence of its pattern only
+// (in the whole text, double-quoted texts and block comments included).
+// clang-format off
+constexpr std::array<Replacement, 12> kCleanUps = {{
+  {" {", "{"}, {"{ ", "{"},
+  {" }", "}"}, {"} ", "}"},
+  {" ;", ";"}, {"; ", ";"},
+  {" (", "("}, {"( ", "("},
+  {" )", ")"}, {") ", ")"},
+  {" ,", ","}, {", ", ","},
+}};
+// clang-format on
+
+void DropTrailingBlanks(std::string& text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+}
+
+bool EndsWithLineBreak(const std::string& text) {
+  return !text.empty() && (text.back() == '\n' || text.back() == '\r');
+}
+
+// A stretch [begin, end) of the compressed text that holds preprocessor
+// lines.
+struct Range {
+  std::size_t begin;
+  std::size_t end;
+};
+
+// Replaces the first occurrence of the pattern that lies outside every
+// directive range; the ranges after it move with the text. A pattern never
+// holds a line break, so it lies either wholly inside a range or outside.
+void ReplaceFirstOutside(std::string& text, std::vector<Range>& directives, const Replacement& r) {
+  std::size_t from = 0;
+  std::size_t range = 0;
+  while (true) {
+    const std::size_t at = text.find(r.pattern, from);
+    if (at == std::string::npos) return;
+    while (range < directives.size() && directives[range].end <= at) ++range;
+    if (range < directives.size() && directives[range].begin <= at) {
+      from = directives[range].end;
+      continue;
+    }
+    text.replace(at, r.pattern.size(), r.by);
+    for (std::size_t i = range; i < directives.size(); ++i) {
+      directives[i].begin = directives[i].begin - r.pattern.size() + r.by.size();
+      directives[i].end = directives[i].end - r.pattern.size() + r.by.size();
+    }
+    return;
+  }
+}
+
+}  // namespace
+
+std::string ArduinoCompressCode(std::string_view code) {
+  std::string result;
+  result.reserve(code.size());
+  bool inString = false;
+  bool lastWasSpace = false;
+  // Whether the line's first character other than blanks is still to come,
+  // and whether the current line is a preprocessor directive.
+  bool atLineStart = true;
+  bool inDirective = false;
+  std::vector<Range> directives;
+
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    const char c = code[i];
+    if (c == '"') {
+      result += c;
+      lastWasSpace = false;
+      inString = !inString;
+      atLineStart = false;
+      continue;
+    }
+    if (inString) {
+      result += c;
+      continue;
+    }
+    if (c == '/' && i + 1 < code.size() && code[i + 1] == '/') {
+      // Up to, not including, the line break, which comes next.
+      while (i + 1 < code.size() && code[i + 1] != '\r' && code[i + 1] != '\n') ++i;
+      atLineStart = false;
+      continue;
+    }
+    if (c == '\r' || c == '\n') {
+      if (inDirective) {
+        // A directive ends with its line, unless a backslash continues it;
+        // a continuation line keeps one blank before its first character.
+        DropTrailingBlanks(result);
+        inDirective = !result.empty() && result.back() == '\\';
+        if (!inDirective) directives.back().end = result.size();
+        result += kLineEnding;
+        lastWasSpace = !inDirective;
+        if (c == '\r' && i + 1 < code.size() && code[i + 1] == '\n') ++i;
+      } else if (!lastWasSpace) {
+        result += ' ';
+        lastWasSpace = true;
+      }
+      atLineStart = !inDirective;
+      continue;
+    }
+    if (IsBlank(c)) {
+      if (!lastWasSpace) {
+        result += ' ';
+        lastWasSpace = true;
+      }
+      continue;
+    }
+    if (atLineStart && c == '#') {
+      // A directive starts a line of its own.
+      DropTrailingBlanks(result);
+      if (!result.empty() && !EndsWithLineBreak(result)) result += kLineEnding;
+      inDirective = true;
+      directives.push_back({result.size(), std::string::npos});
+    }
+    atLineStart = false;
+    // In a directive a blank before "(" tells an object-like macro from a
+    // function-like one, so directives keep their blanks.
+    if (!inDirective && IsTightPunctuation(c)) DropTrailingBlanks(result);
+    result += c;
+    lastWasSpace = false;
+  }
+  if (inDirective) directives.back().end = result.size();
+
+  for (const Replacement& r : kCleanUps) ReplaceFirstOutside(result, directives, r);
+  return TrimCopy(result);
+}
+
+std::string BuildArduinoInoExportCompressed(Document& doc) {
+  std::string text = ArduinoCopyrightHeader();
+  text += ArduinoProjectText(doc);
+  return ArduinoCompressCode(text);
+}
+
+void ExportArduinoCompressedButton_Pressed(Document& doc) {
+  const std::string sketch = BuildArduinoInoExportCompressed(doc);
+  if (SaveArduinoInoText(doc, sketch, "Q7M_Ladder_Arduino_Compressed.ino") == SaveOutcome::Saved) {
+    doc.Services().ShowMessage(std::string(kArduinoCompressedExportedMessage));
+  }
+}
+
+void ExportArduinoCompressed(Document& doc) {
+  SaveArduinoInoText(doc, BuildArduinoInoExportCompressed(doc), "ladder_export_compressed.ino");
+}
+
+}  // namespace q7m

@@ -1,0 +1,75 @@
+#include "codegen/arduino/CompressedSketch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/LineEnding.h"
+
+namespace q7m {
+namespace {
+
+// The expected text with "\n" standing for the host's line ending.
+std::string Native(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\n') {
+      out += kLineEnding;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+struct CompressCase {
+  const char* name;
+  std::string code;
+  std::string compressed;  // "\n": the host's line ending
+};
+
+void PrintTo(const CompressCase& c, std::ostream* out) { *out << c.name; }
+
+class Compressor : public ::testing::TestWithParam<CompressCase> {};
+
+TEST_P(Compressor, PutsTheCodeOnOneLine) {
+  EXPECT_EQ(ArduinoCompressCode(GetParam().code), Native(GetParam().compressed));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Codes, Compressor, ::testing::Values(
+  CompressCase{"EmptyCode", "", ""},
+  CompressCase{"WhiteSpaceAndCommentsOnly", "  \n\t// only a comment\r\n  ", ""},
+  // The first "{ " and the first "; " lose their blank; later ones keep it.
+  CompressCase{"IndentationAndEmptyLinesCollapse", "x; y;\nvoid setup(){\n  a();\n\n  b();\n}\n",
+               "x;y; void setup(){a(); b();}"},
+  CompressCase{"NoBlankBeforeTheSixCharacters", "f ( a , b ) ;\ng ( c , d ) ;\n", "f(a,b);g( c, d);"},
+  CompressCase{"ArgumentsKeepTheirBlankButTheFirst", "f(a, b);\ng(c, d);", "f(a,b);g(c, d);"},
+  CompressCase{"ACommentEndsItsLine", "x; y;\na=1; // note\nb=2;", "x;y; a=1; b=2;"},
+  CompressCase{"ALineOfOnlyACommentDisappears", "x; y;\na=1;\n    // note\nb=2;", "x;y; a=1; b=2;"},
+  CompressCase{"NoBlankBeforeALineThatStartsWithPunctuation", "a // c\n(b)", "a(b)"},
+  CompressCase{"SlashesInATextStay", "x(\"a // b\");\ny;", "x(\"a // b\");y;"},
+  CompressCase{"WhiteSpaceInATextStays", "x=\"a\t\r\n  b\";", "x=\"a\t\r\n  b\";"},
+  CompressCase{"TheFirstBlankBeforeABraceInATextGoes", "s(\" {\");\nt(\" {\");", "s(\"{\");t(\" {\");"},
+  CompressCase{"ABackslashEscapesNoQuote", "p(\"a\\\" b ;\");", "p(\"a\\\" b;\");"},
+  CompressCase{"AnUnclosedTextKeepsTheRest", "x=\"a // b\n  c", "x=\"a // b\n  c"},
+  CompressCase{"ABlockCommentStays", "/* a (b) , c */\nx", "/* a(b),c */ x"},
+  CompressCase{"TheEndsAreTrimmed", "  \n x ;  \n ", "x;"},
+  // Preprocessor lines keep a line of their own.
+  CompressCase{"AnIncludeAfterTheBanner",
+               "/* banner */\n\n// head\n\n#include <Arduino.h>\n\nvoid setup(){\n}\n",
+               "/* banner */\n#include <Arduino.h>\nvoid setup(){}"},
+  CompressCase{"AnIndentedDirectiveAfterCode", "x=1;\n  #define A (1)\ny=A;", "x=1;\n#define A (1)\ny=A;"},
+  CompressCase{"ADirectiveLosesItsComment", "#include <a.h> // the core\nx;", "#include <a.h>\nx;"},
+  CompressCase{"ADirectiveWithCRLF", "#include <a.h>\r\nx;\r\n", "#include <a.h>\nx;"},
+  CompressCase{"AContinuedDirective", "#define TWICE(x) \\\n    ((x) + \\\n     (x))\nint y;",
+               "#define TWICE(x) \\\n ((x) + \\\n (x))\nint y;"},
+  CompressCase{"TwoDirectives", "#ifndef A\n#define A 1\n#endif\n", "#ifndef A\n#define A 1\n#endif"},
+  CompressCase{"TheCleanUpsPassDirectivesBy", "#define F(a, b) (a)\nx(1, 2);", "#define F(a, b) (a)\nx(1,2);"},
+  CompressCase{"AHashInsideALineIsOrdinary", "a # b;\nc;", "a # b;c;"},
+  CompressCase{"AHashInATextIsNoDirective", "s=\"\n#x\";", "s=\"\n#x\";"}),
+  [](const ::testing::TestParamInfo<CompressCase>& info) { return std::string(info.param.name); });
+// clang-format on
+
+}  // namespace
+}  // namespace q7m
