@@ -5,6 +5,7 @@
 
 #include "SyntheticProject.h"
 #include "codegen/arduino/ArduinoExport.h"
+#include "codegen/arduino/CompressedSketch.h"
 #include "codegen/basic/Q7MBasicProjectText.h"
 #include "codegen/c/CompactedC.h"
 #include "codegen/c/ExportSelfCheck.h"
@@ -42,6 +43,12 @@ void BM_ArduinoInoReadable(benchmark::State& state) {
   TimeProgramText(state, &q7m::BuildArduinoInoExportReadable);
 }
 BENCHMARK(BM_ArduinoInoReadable)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The compressed Arduino sketch: the same text squeezed onto one line.
+void BM_ArduinoInoCompressed(benchmark::State& state) {
+  TimeProgramText(state, &q7m::BuildArduinoInoExportCompressed);
+}
+BENCHMARK(BM_ArduinoInoCompressed)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Times work(doc, program) on a synthetic project whose program text is
 // built once, before the timing.
