@@ -20,7 +20,7 @@ inline constexpr unsigned kBold = 1u << 2;
 // canvas).
 inline constexpr std::uint32_t kNoColour = 0xFFFFFFFFu;
 
-struct ControlSpec {
+struct ControlDef {
   std::string_view name;  // also the widget's object name
   ControlKind kind;
   int left;
@@ -40,9 +40,9 @@ struct ControlSpec {
   bool Bold() const { return (flags & kBold) != 0; }
 };
 
-std::span<const ControlSpec> MainWindowControls();
+std::span<const ControlDef> MainWindowControls();
 
 // The row of a control, nullptr when there is none of that name.
-const ControlSpec* FindControlSpec(std::string_view name);
+const ControlDef* FindControlSpec(std::string_view name);
 
 }  // namespace q7m::gui

@@ -82,10 +82,10 @@ void MainWindow::Layout() {
 }
 
 void MainWindow::CreateControls() {
-  for (const ControlSpec& spec : MainWindowControls()) {
+  for (const ControlDef& control : MainWindowControls()) {
     QWidget* widget = nullptr;
-    const QString text = ToQt(spec.text);
-    switch (spec.kind) {
+    const QString text = ToQt(control.text);
+    switch (control.kind) {
       case ControlKind::Canvas:
         canvas_ = new LadderCanvasWidget(document_, this);
         widget = canvas_;
@@ -96,7 +96,7 @@ void MainWindow::CreateControls() {
         label->setText(text);
         label->setAutoFillBackground(true);
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Colour(spec.textColour));
+        palette.setColor(QPalette::WindowText, Colour(control.textColour));
         label->setPalette(palette);
         widget = label;
         break;
@@ -105,7 +105,7 @@ void MainWindow::CreateControls() {
         auto* button = new QPushButton(text, this);
         button->setAutoDefault(false);
         button->setDefault(false);
-        const std::string_view name = spec.name;
+        const std::string_view name = control.name;
         connect(button, &QPushButton::clicked, this, [this, name] { Press(name); });
         widget = button;
         break;
@@ -115,8 +115,8 @@ void MainWindow::CreateControls() {
         // No limit on the length of a text.
         field->setMaxLength(std::numeric_limits<int>::max());
         field->setText(text);
-        field->setPlaceholderText(ToQt(spec.hint));
-        SetFieldColours(field, spec.textColour);
+        field->setPlaceholderText(ToQt(control.hint));
+        SetFieldColours(field, control.textColour);
         widget = field;
         break;
       }
@@ -125,7 +125,7 @@ void MainWindow::CreateControls() {
         area->setReadOnly(true);
         area->setPlainText(text);
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        SetFieldColours(area, spec.textColour);
+        SetFieldColours(area, control.textColour);
         widget = area;
         break;
       }
@@ -138,12 +138,12 @@ void MainWindow::CreateControls() {
         widget = rungList_;
         break;
     }
-    widget->setObjectName(ToQt(spec.name));
-    widget->setGeometry(spec.left, spec.top, spec.width, spec.height);
-    if (!spec.tooltip.empty()) widget->setToolTip(ToQt(spec.tooltip));
-    if (spec.Bold()) SetBold(widget);
-    if (spec.Disabled()) widget->setEnabled(false);
-    if (spec.Hidden()) widget->setHidden(true);
+    widget->setObjectName(ToQt(control.name));
+    widget->setGeometry(control.left, control.top, control.width, control.height);
+    if (!control.tooltip.empty()) widget->setToolTip(ToQt(control.tooltip));
+    if (control.Bold()) SetBold(widget);
+    if (control.Disabled()) widget->setEnabled(false);
+    if (control.Hidden()) widget->setHidden(true);
   }
   for (int i = 0; i < kFieldCount; ++i) {
     fields_[static_cast<std::size_t>(i)] = ControlAs<QLineEdit>(FieldName(static_cast<Field>(i)));

@@ -42,7 +42,7 @@ TEST_P(ExportButtons, ExistWithTheirCaptions) {
 }
 
 TEST_P(ExportButtons, CancellingTheDialogWritesNothingAndSaysNothing) {
-  if (FindCommand(GetParam().button) == nullptr) GTEST_SKIP() << "no command yet";
+  ASSERT_NE(FindCommand(GetParam().button), nullptr);
   testing::TestWindow window;
   window.dialogs().AnswerNextDialog(std::nullopt);
   Run(window);
@@ -52,7 +52,7 @@ TEST_P(ExportButtons, CancellingTheDialogWritesNothingAndSaysNothing) {
 }
 
 TEST_P(ExportButtons, AChosenPathGetsTheFileAndTheConfirmation) {
-  if (FindCommand(GetParam().button) == nullptr) GTEST_SKIP() << "no command yet";
+  ASSERT_NE(FindCommand(GetParam().button), nullptr);
   testing::TestWindow window;
   const bool intoFolder = std::string(GetParam().dialog) == "folder";
   const std::string answer = intoFolder ? dir.string() : Path("export.out");

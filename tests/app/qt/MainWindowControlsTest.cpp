@@ -16,21 +16,21 @@ namespace q7m {
 namespace {
 
 using gui::ControlKind;
-using gui::ControlSpec;
+using gui::ControlDef;
 
 QColor Rgb(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
 std::string Name(const QWidget* widget) { return widget->objectName().toStdString(); }
 
 // Checks one widget against its row of the control table.
-void ExpectBuiltAsSpecified(QWidget* widget, const ControlSpec& spec) {
-  const QString text = QString::fromUtf8(spec.text.data(), static_cast<qsizetype>(spec.text.size()));
-  EXPECT_EQ(widget->geometry(), QRect(spec.left, spec.top, spec.width, spec.height));
-  EXPECT_EQ(widget->toolTip().toStdString(), spec.tooltip);
-  EXPECT_EQ(widget->isHidden(), spec.Hidden());
-  EXPECT_EQ(widget->isEnabled(), !spec.Disabled());
-  EXPECT_EQ(widget->font().bold(), spec.Bold());
-  switch (spec.kind) {
+void ExpectBuiltAsSpecified(QWidget* widget, const ControlDef& control) {
+  const QString text = QString::fromUtf8(control.text.data(), static_cast<qsizetype>(control.text.size()));
+  EXPECT_EQ(widget->geometry(), QRect(control.left, control.top, control.width, control.height));
+  EXPECT_EQ(widget->toolTip().toStdString(), control.tooltip);
+  EXPECT_EQ(widget->isHidden(), control.Hidden());
+  EXPECT_EQ(widget->isEnabled(), !control.Disabled());
+  EXPECT_EQ(widget->font().bold(), control.Bold());
+  switch (control.kind) {
     case ControlKind::Canvas:
       EXPECT_NE(qobject_cast<gui::LadderCanvasWidget*>(widget), nullptr);
       break;
@@ -41,7 +41,7 @@ void ExpectBuiltAsSpecified(QWidget* widget, const ControlSpec& spec) {
       EXPECT_EQ(label->textFormat(), Qt::PlainText);
       EXPECT_FALSE(label->wordWrap());
       EXPECT_TRUE(label->autoFillBackground()) << "labels are opaque";
-      EXPECT_EQ(label->palette().color(QPalette::WindowText), Rgb(spec.textColour));
+      EXPECT_EQ(label->palette().color(QPalette::WindowText), Rgb(control.textColour));
       break;
     }
     case ControlKind::PushButton: {
@@ -56,12 +56,12 @@ void ExpectBuiltAsSpecified(QWidget* widget, const ControlSpec& spec) {
       auto* field = qobject_cast<QLineEdit*>(widget);
       ASSERT_NE(field, nullptr);
       EXPECT_EQ(field->text(), text);
-      EXPECT_EQ(field->placeholderText().toStdString(), spec.hint);
+      EXPECT_EQ(field->placeholderText().toStdString(), control.hint);
       EXPECT_FALSE(field->isReadOnly());
       EXPECT_EQ(field->echoMode(), QLineEdit::Normal);
       EXPECT_GT(field->maxLength(), 1000000) << "texts of any length";
       EXPECT_EQ(field->palette().color(QPalette::Base), Rgb(0xFFFFFF));
-      EXPECT_EQ(field->palette().color(QPalette::Text), Rgb(spec.textColour));
+      EXPECT_EQ(field->palette().color(QPalette::Text), Rgb(control.textColour));
       break;
     }
     case ControlKind::TextArea: {
@@ -70,7 +70,7 @@ void ExpectBuiltAsSpecified(QWidget* widget, const ControlSpec& spec) {
       EXPECT_EQ(area->toPlainText(), text);
       EXPECT_TRUE(area->isReadOnly());
       EXPECT_EQ(area->palette().color(QPalette::Base), Rgb(0xFFFFFF));
-      EXPECT_EQ(area->palette().color(QPalette::Text), Rgb(spec.textColour));
+      EXPECT_EQ(area->palette().color(QPalette::Text), Rgb(control.textColour));
       break;
     }
     case ControlKind::ListBox: {
@@ -89,23 +89,23 @@ TEST(MainWindowControls, EveryControlIsBuiltInTableOrderAsItsRowSays) {
     if (child->isWidgetType()) built.push_back(child->objectName().toStdString());
   }
   std::vector<std::string> listed;
-  for (const ControlSpec& spec : gui::MainWindowControls()) listed.emplace_back(spec.name);
+  for (const ControlDef& control : gui::MainWindowControls()) listed.emplace_back(control.name);
   EXPECT_EQ(built, listed) << "the window holds exactly the controls of the table, in build order";
 
-  for (const ControlSpec& spec : gui::MainWindowControls()) {
-    SCOPED_TRACE(std::string(spec.name));
-    QWidget* widget = window->Control(spec.name);
+  for (const ControlDef& control : gui::MainWindowControls()) {
+    SCOPED_TRACE(std::string(control.name));
+    QWidget* widget = window->Control(control.name);
     ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(Name(widget), spec.name);
-    ExpectBuiltAsSpecified(widget, spec);
+    EXPECT_EQ(Name(widget), control.name);
+    ExpectBuiltAsSpecified(widget, control);
   }
 }
 
 TEST(MainWindowControls, BeforeOpeningTheFieldsHoldTheirFirstTexts) {
   testing::TestWindow window(false);
-  for (const ControlSpec& spec : gui::MainWindowControls()) {
-    SCOPED_TRACE(std::string(spec.name));
-    ExpectBuiltAsSpecified(window->Control(spec.name), spec);
+  for (const ControlDef& control : gui::MainWindowControls()) {
+    SCOPED_TRACE(std::string(control.name));
+    ExpectBuiltAsSpecified(window->Control(control.name), control);
   }
 }
 
@@ -124,12 +124,12 @@ class KnownControls : public ::testing::TestWithParam<KnownControl> {};
 
 TEST_P(KnownControls, HaveTheirPlaceTextAndState) {
   const KnownControl& c = GetParam();
-  const ControlSpec* spec = gui::FindControlSpec(c.name);
-  ASSERT_NE(spec, nullptr);
-  EXPECT_EQ(QRect(spec->left, spec->top, spec->width, spec->height), QRect(c.left, c.top, c.width, c.height));
-  EXPECT_EQ(spec->text, c.text);
-  EXPECT_EQ(spec->Hidden(), c.hidden);
-  EXPECT_EQ(spec->Disabled(), !c.enabled);
+  const ControlDef* control = gui::FindControlSpec(c.name);
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(QRect(control->left, control->top, control->width, control->height), QRect(c.left, c.top, c.width, c.height));
+  EXPECT_EQ(control->text, c.text);
+  EXPECT_EQ(control->Hidden(), c.hidden);
+  EXPECT_EQ(control->Disabled(), !c.enabled);
 }
 
 // clang-format off
@@ -170,10 +170,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, KnownControls, ::testing::Values(
     [](const ::testing::TestParamInfo<KnownControl>& info) { return std::string(info.param.name); });
 // clang-format on
 
-std::set<std::string> NamesWhere(bool (*test)(const ControlSpec&)) {
+std::set<std::string> NamesWhere(bool (*test)(const ControlDef&)) {
   std::set<std::string> names;
-  for (const ControlSpec& spec : gui::MainWindowControls()) {
-    if (test(spec)) names.emplace(spec.name);
+  for (const ControlDef& control : gui::MainWindowControls()) {
+    if (test(control)) names.emplace(control.name);
   }
   return names;
 }
@@ -181,35 +181,35 @@ std::set<std::string> NamesWhere(bool (*test)(const ControlSpec&)) {
 TEST(MainWindowControls, TheTableHoldsOneHundredAndFiveControlsOfTheirKinds) {
   EXPECT_EQ(gui::MainWindowControls().size(), 105u);
   std::map<ControlKind, int> kinds;
-  for (const ControlSpec& spec : gui::MainWindowControls()) ++kinds[spec.kind];
+  for (const ControlDef& control : gui::MainWindowControls()) ++kinds[control.kind];
   EXPECT_EQ(kinds[ControlKind::PushButton], 70);
   EXPECT_EQ(kinds[ControlKind::Label], 23);
   EXPECT_EQ(kinds[ControlKind::TextField], 9);
   EXPECT_EQ(kinds[ControlKind::TextArea], 1);
   EXPECT_EQ(kinds[ControlKind::ListBox], 1);
   EXPECT_EQ(kinds[ControlKind::Canvas], 1);
-  EXPECT_EQ(NamesWhere([](const ControlSpec& s) { return !s.tooltip.empty(); }).size(), 41u);
-  EXPECT_EQ(NamesWhere([](const ControlSpec&) { return true; }).size(), 105u) << "names are unique";
+  EXPECT_EQ(NamesWhere([](const ControlDef& s) { return !s.tooltip.empty(); }).size(), 41u);
+  EXPECT_EQ(NamesWhere([](const ControlDef&) { return true; }).size(), 105u) << "names are unique";
 }
 
 TEST(MainWindowControls, OnlyTheseControlsAreHiddenOrDisabled) {
-  EXPECT_EQ(NamesWhere([](const ControlSpec& s) { return s.Hidden(); }),
+  EXPECT_EQ(NamesWhere([](const ControlDef& s) { return s.Hidden(); }),
             (std::set<std::string>{"RungCommentField", "AnalogCompareField", "AllRungsPreviewLabel",
                                    "AllRungsPreviewArea", "VariablesReportButton", "Button1", "CounterPresetField",
                                    "AnalogChannelField", "TempSensorField", "TempSensorLabel", "ExportQ7MCButton",
                                    "ExportArduinoCompressedButton", "ExportModularQ7MCButton", "btnExport"}));
-  EXPECT_EQ(NamesWhere([](const ControlSpec& s) { return s.Disabled(); }),
+  EXPECT_EQ(NamesWhere([](const ControlDef& s) { return s.Disabled(); }),
             (std::set<std::string>{"ExportQ7MCButton", "ExportArduinoCompressedButton", "ExportModularQ7MCButton",
                                    "btnExport"}));
 }
 
 TEST(MainWindowControls, BoldLabelsAndBlackLabels) {
-  EXPECT_EQ(NamesWhere([](const ControlSpec& s) { return s.Bold(); }),
+  EXPECT_EQ(NamesWhere([](const ControlDef& s) { return s.Bold(); }),
             (std::set<std::string>{"ContactsGroupLabel", "SelectedGroupLabel", "CoilsGroupLabel", "TimersGroupLabel",
                                    "CountersGroupLabel", "AnalogGroupLabel", "ProjectGroupLabel", "BranchesGroupLabel",
                                    "AllRungsPreviewLabel", "TimersGroupLabel1", "AnalogGroupLabel1", "CoilsGroupLabel1",
                                    "AnalogGroupLabel2", "CoilsGroupLabel2", "AnalogGroupLabel3"}));
-  EXPECT_EQ(NamesWhere([](const ControlSpec& s) { return s.kind == ControlKind::Label && s.textColour == 0; }),
+  EXPECT_EQ(NamesWhere([](const ControlDef& s) { return s.kind == ControlKind::Label && s.textColour == 0; }),
             (std::set<std::string>{"CountersGroupLabel", "BranchesGroupLabel", "ADCChannelLabel",
                                    "CompareValueLabel", "AllRungsPreviewLabel", "TempSensorLabel"}));
 }
