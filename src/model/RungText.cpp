@@ -10,23 +10,21 @@ namespace q7m {
 
 namespace {
 
-// Field separators would split the record when it is read again.
-std::string NameField(std::string_view text) {
-  std::string out(text);
+// A typed field as the rung text stores it. Field separators would split
+// the record when it is read again, and a line break (a pasted one, say)
+// would split the rung's line in the project file: separators become the
+// given characters, line breaks blanks.
+std::string StoredField(std::string_view text, char pipeBecomes, char semicolonBecomes) {
+  std::string out = LineBreaksToBlanks(text);
   for (char& c : out) {
-    if (c == '|' || c == ';') c = '_';
+    if (c == '|') c = pipeBecomes;
+    else if (c == ';') c = semicolonBecomes;
   }
   return out;
 }
 
-std::string ValueField(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c == '|') c = '/';
-    else if (c == ';') c = ',';
-  }
-  return out;
-}
+std::string NameField(std::string_view text) { return StoredField(text, '_', '_'); }
+std::string ValueField(std::string_view text) { return StoredField(text, '/', ','); }
 
 // Hands out group numbers as AddElement does, keeping the highest contact
 // group as it goes so that decoding a rung stays linear.

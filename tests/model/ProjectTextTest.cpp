@@ -63,6 +63,18 @@ TEST_F(ProjectTextTest, SavingWritesTheEditedCurrentRung) {
   EXPECT_EQ(doc.Rungs[0], std::string(kDefaultRung) + ";TON|t||2|OUT|500|0");
 }
 
+TEST_F(ProjectTextTest, ALabelWithALineBreakStaysInItsRung) {
+  doc.Elements[0].LabelText = "start\nbutton";
+  doc.Elements[2].PresetMS = "C:\\one\r\ntwo.txt";
+  const std::string text = doc.ProjectText();
+  Load(text);
+  ASSERT_EQ(doc.Rungs.size(), 1u);
+  ASSERT_EQ(doc.Elements.size(), 3u);
+  EXPECT_EQ(doc.Elements[0].LabelText, "start button");
+  EXPECT_EQ(doc.Elements[2].PresetMS, "C:\\one two.txt");
+  EXPECT_EQ(doc.ProjectText(), text);
+}
+
 TEST_F(ProjectTextTest, EmptyRungsAndTheirCommentsSurviveSaveAndLoad) {
   doc.Rungs = {"NO|a||0|OUT|1000|0", "", "NO|c||0|OUT|1000|0", ""};
   doc.RungComments = {"", "empty one", "", "last empty"};

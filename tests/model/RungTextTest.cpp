@@ -46,6 +46,16 @@ TEST_F(RungTextTest, SeparatorsInsideFieldsAreReplaced) {
   EXPECT_EQ(doc.Elements[0], (LadderElement{"SET_STRING", "a_b_c", "1_2_3", 4, "OUT", "x/y,z", "0"}));
 }
 
+// A line break pasted into a field must not split the rung text, which is
+// one line of the project file.
+TEST_F(RungTextTest, LineBreaksInsideFieldsBecomeBlanks) {
+  doc.AddElement("PRINT", "two\r\nlines\rand\nmore", "1\n2", 0, "OUT", "a\n\rb", "0");
+  EXPECT_EQ(doc.RungText(), "PRINT|two lines and more|1 2|0|OUT|a  b|0");
+  doc.AddElement("SET_STRING", "x|\ny", "", 1, "OUT", "p;\r\nq|", "0");
+  EXPECT_EQ(doc.RungText(),
+            "PRINT|two lines and more|1 2|0|OUT|a  b|0;SET_STRING|x_ y||1|OUT|p, q/|0");
+}
+
 TEST_F(RungTextTest, LoadRungTextResetsFieldsSelectionAndRedraws) {
   for (int i = 0; i < kFieldCount; ++i) window.fields[i] = "typed";
   doc.InitRung();
