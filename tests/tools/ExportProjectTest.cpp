@@ -4,6 +4,7 @@
 #include "codegen/arduino/CompressedSketch.h"
 #include "model/Document.h"
 #include "support/FakeServices.h"
+#include "support/TempFolder.h"
 
 #include <array>
 #include <cstdio>
@@ -22,11 +23,22 @@ namespace fs = std::filesystem;
 struct RunResult {
   int exitCode = -1;
   std::string out;
+  std::string err;
 };
 
-// Runs export-project with the arguments and captures standard output.
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs export-project with the arguments and captures standard output and
+// standard error.
 RunResult RunTool(const std::string& arguments) {
-  const std::string command = std::string(Q7M_BIN_DIR) + "/export-project " + arguments + " 2>/dev/null";
+  static int runs = 0;
+  const fs::path errFile = fs::temp_directory_path() / ("q7m-export-project-err-" + std::to_string(::getpid()) +
+                                                        "-" + std::to_string(++runs));
+  const std::string command =
+      std::string(Q7M_BIN_DIR) + "/export-project " + arguments + " 2>'" + errFile.string() + "'";
   RunResult result;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return result;
@@ -35,12 +47,10 @@ RunResult RunTool(const std::string& arguments) {
   while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), n);
   const int status = pclose(pipe);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.err = Slurp(errFile);
+  std::error_code ec;
+  fs::remove(errFile, ec);
   return result;
-}
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 const fs::path kProjects = fs::path(Q7M_TEST_DATA_DIR) / "projects";
@@ -92,9 +102,53 @@ TEST(ExportProject, AnUnreadableFileExitsWithOne) {
   EXPECT_EQ(RunTool("/ project").exitCode, 1);
 }
 
+TEST(ExportProject, AnUnreadableFileIsNamedInTheMessage) {
+  const RunResult missing = RunTool("/nonexistent/project.txt project");
+  EXPECT_EQ(missing.out, "");
+  EXPECT_EQ(missing.err, "export-project: The file \"/nonexistent/project.txt\" does not exist.\n");
+  const RunResult folder = RunTool("/ project");
+  EXPECT_EQ(folder.err, "export-project: \"/\" is a folder, not a file.\n");
+}
+
 TEST(ExportProject, UsageErrorsExitWithTwo) {
   EXPECT_EQ(RunTool("").exitCode, 2);
   EXPECT_EQ(RunTool("- nonsense").exitCode, 2);
+}
+
+class KindWithoutArguments : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(KindWithoutArguments, RefusesAStrayArgument) {
+  const RunResult result = RunTool(std::string("- ") + GetParam() + " stray");
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, std::string("export-project: ") + GetParam() + " takes no further arguments\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KindWithoutArguments,
+                         ::testing::Values("project", "preview", "report", "c", "basic", "arduino",
+                                           "arduino-compressed", "c-check", "c-compact"));
+
+class ExportMessages : public q7m::testing::TempFolderTest {};
+
+// Two stored ADC channels out of range: every export that builds a program
+// shows the channel's message once per such element, one line each on
+// standard error, and still prints its text.
+TEST_F(ExportMessages, GoToStandardErrorOneLineEach) {
+  const std::string project =
+      Write("adc.txt",
+            "RUNG 1\nAIN|level|7|0|OUT|1000|0;AIN|other|-2|0|OUT|1000|0;AIN|fine|1|0|OUT|1000|0\n\n");
+  const std::string message = "ADC channel must be 0, 1, 2, or 3. Using ADC 0.\n";
+  for (const char* kind : {"c", "basic", "arduino", "arduino-compressed", "c-check", "c-compact"}) {
+    const RunResult result = RunTool("'" + project + "' " + kind);
+    EXPECT_EQ(result.exitCode, 0) << kind;
+    EXPECT_EQ(result.err, message + message) << kind;
+    if (std::string(kind) != "c-check") {
+      EXPECT_NE(result.out, "") << kind;
+    }
+  }
+  const RunResult saved = RunTool("'" + project + "' project");
+  EXPECT_EQ(saved.err, "");
+  EXPECT_EQ(saved.out, Slurp(project));
 }
 
 TEST(ExportProjectRung, PrintsTheCodeOfTheNamedRungWithItsComment) {

@@ -50,11 +50,7 @@ int ExportRung(ExportRun& run) {
 namespace {
 
 // A kind that prints one text made from the program text.
-int PrintFromProgram(ExportRun& run, const char* kind, std::string (*text)(std::string_view program)) {
-  if (!run.args.empty()) {
-    std::cerr << "export-project: " << kind << " takes no further arguments\n";
-    return 2;
-  }
+int PrintFromProgram(ExportRun& run, std::string (*text)(std::string_view program)) {
   run.out << text(Q7MCProjectText(run.document));
   return 0;
 }
@@ -63,11 +59,11 @@ std::string Unchanged(std::string_view program) { return std::string(program); }
 
 }  // namespace
 
-int ExportC(ExportRun& run) { return PrintFromProgram(run, "c", &Unchanged); }
+int ExportC(ExportRun& run) { return PrintFromProgram(run, &Unchanged); }
 
-int ExportCCheck(ExportRun& run) { return PrintFromProgram(run, "c-check", &ValidateQ7MCExport); }
+int ExportCCheck(ExportRun& run) { return PrintFromProgram(run, &ValidateQ7MCExport); }
 
-int ExportCCompact(ExportRun& run) { return PrintFromProgram(run, "c-compact", &ObfuscateQ7MC); }
+int ExportCCompact(ExportRun& run) { return PrintFromProgram(run, &ObfuscateQ7MC); }
 
 int ExportModular(ExportRun& run) {
   if (run.args.size() != 1 || run.args[0].empty()) {

@@ -23,7 +23,8 @@ using ExportHandler = int (*)(ExportRun& run);
 
 struct ExportKind {
   const char* name;
-  // Extra arguments after the kind, for the usage text ("" for none).
+  // Extra arguments after the kind, for the usage text. With "" the kind
+  // takes none, and export-project refuses any before the handler runs.
   const char* arguments;
   ExportHandler handler;
 };

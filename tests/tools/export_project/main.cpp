@@ -62,6 +62,10 @@ int main(int argc, char** argv) {
     std::cerr << "export-project: unknown kind \"" << kindName << "\"\n";
     return Usage();
   }
+  if (*kind->arguments == '\0' && argc > 3) {
+    std::cerr << "export-project: " << kind->name << " takes no further arguments\n";
+    return 2;
+  }
 
   q7m::testing::FakeServices window;
   window.onMessage = [](const std::string& text) {
