@@ -1,17 +1,8 @@
 #include "model/Document.h"
 
-#include <limits>
-
-#include "model/Kinds.h"
+#include "model/GroupNumbering.h"
 
 namespace q7m {
-
-namespace {
-constexpr std::int64_t kMaxGroup = std::numeric_limits<std::int64_t>::max();
-
-// 1 + highest, saturating so that a huge stored group never wraps around.
-std::int64_t After(std::int64_t highest) { return highest == kMaxGroup ? kMaxGroup : highest + 1; }
-}  // namespace
 
 bool Document::HasSelection() const {
   return SelectedIndex >= 0 && SelectedIndex < static_cast<std::int64_t>(Elements.size());
@@ -22,11 +13,9 @@ bool Document::HasCurrentRung() const {
 }
 
 std::int64_t NextGroupIndexOf(const std::vector<LadderElement>& elements) {
-  std::int64_t highest = -1;
-  for (const LadderElement& e : elements) {
-    if (IsContact(e.Kind) && e.GroupIndex > highest) highest = e.GroupIndex;
-  }
-  return After(highest);
+  GroupNumbering groups;
+  for (const LadderElement& e : elements) groups.Note(e);
+  return groups.Next();
 }
 
 std::int64_t Document::NextGroupIndex() const { return NextGroupIndexOf(Elements); }

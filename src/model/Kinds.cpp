@@ -16,24 +16,32 @@ static_assert([] {
   return true;
 }(), "the kind table follows the order of the Kind enumeration");
 
-const std::unordered_map<std::string, Kind>& KindsByCode() {
-  static const std::unordered_map<std::string, Kind> byCode = [] {
-    std::unordered_map<std::string, Kind> map;
-    for (const KindInfo& info : kKinds) map.emplace(std::string(info.code), info.kind);
+// Keyed by the codes of the table itself, so that a lookup copies nothing.
+const std::unordered_map<std::string_view, Kind>& KindsByCode() {
+  static const std::unordered_map<std::string_view, Kind> byCode = [] {
+    std::unordered_map<std::string_view, Kind> map;
+    for (const KindInfo& info : kKinds) map.emplace(info.code, info.kind);
     return map;
   }();
   return byCode;
 }
 
+constexpr std::size_t kLongestCode = [] {
+  std::size_t longest = 0;
+  for (const KindInfo& info : kKinds) longest = info.code.size() > longest ? info.code.size() : longest;
+  return longest;
+}();
+
 }  // namespace
 
 Kind KindFromCode(std::string_view code) {
+  if (code.size() > kLongestCode) return Kind::Unknown;
   const auto& byCode = KindsByCode();
-  auto it = byCode.find(std::string(code));
+  auto it = byCode.find(code);
   if (it == byCode.end()) {
     // Codes are stored upper-case; only a code in other letter case gets here.
-    if (code.size() > 20) return Kind::Unknown;
-    it = byCode.find(ToUpperAscii(code));
+    const std::string upper = ToUpperAscii(code);
+    it = byCode.find(upper);
     if (it == byCode.end()) return Kind::Unknown;
   }
   return it->second;

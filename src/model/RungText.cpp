@@ -1,9 +1,7 @@
 #include "model/Document.h"
 
-#include <limits>
-
 #include "model/DecimalReader.h"
-#include "model/Kinds.h"
+#include "model/GroupNumbering.h"
 #include "model/TextUtil.h"
 
 namespace q7m {
@@ -26,22 +24,7 @@ std::string StoredField(std::string_view text, char pipeBecomes, char semicolonB
 std::string NameField(std::string_view text) { return StoredField(text, '_', '_'); }
 std::string ValueField(std::string_view text) { return StoredField(text, '/', ','); }
 
-// Hands out group numbers as AddElement does, keeping the highest contact
-// group as it goes so that decoding a rung stays linear.
-class GroupNumbering {
- public:
-  std::int64_t Assign(std::int64_t requested) const {
-    if (requested >= 0) return requested;
-    return highest_ == std::numeric_limits<std::int64_t>::max() ? highest_ : highest_ + 1;
-  }
-  void Note(const LadderElement& e) {
-    if (IsContact(e.Kind) && e.GroupIndex > highest_) highest_ = e.GroupIndex;
-  }
-
- private:
-  std::int64_t highest_ = -1;
-};
-
+// Appends as AddElement does, with the numbering kept as the rung is read.
 void Append(std::vector<LadderElement>& elements, GroupNumbering& groups, LadderElement e,
             std::int64_t requestedGroup) {
   e.GroupIndex = groups.Assign(requestedGroup);
