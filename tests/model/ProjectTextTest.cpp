@@ -118,6 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"TwoRungLinesAfterOneStart", "RUNG 1\nCOMMENT|c\nNO|a\nNO|b\n",
                  {"NO|a", "NO|b"}, {"c", ""}},
         LoadCase{"CommentBeforeAnyRungStartIsDropped", "COMMENT|lost\nRUNG 1\nNO|a\n", {"NO|a"}, {""}},
+        LoadCase{"CommentAfterARungLineIsDroppedByTheNextRungStart",
+                 "RUNG 1\nNO|a\nCOMMENT|lost\nRUNG 2\nNO|b\nCOMMENT|lost too\n", {"NO|a", "NO|b"},
+                 {"", ""}},
         LoadCase{"SecondCommentWins", "RUNG 1\nCOMMENT|one\nCOMMENT|two\nNO|a\n", {"NO|a"}, {"two"}},
         LoadCase{"RungNumbersAreIgnored", "RUNG 7\nNO|a\nRUNG 2\nNO|b\n", {"NO|a", "NO|b"}, {"", ""}},
         LoadCase{"LowerCaseKeywords", "rung 1\ncomment|x\nNO|a\nRungs\nNO|b\n", {"NO|a", "NO|b"},
@@ -135,6 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
 
 TEST_F(ProjectTextTest, LoadingSetsTheEditorToTheFirstRung) {
+  window.Attach(doc);
   window.SetFieldText(Field::TimerPresetField, "typed");
   doc.SelectedIndex = 2;
   const int refreshes = window.refreshes;
@@ -146,6 +150,9 @@ TEST_F(ProjectTextTest, LoadingSetsTheEditorToTheFirstRung) {
   EXPECT_EQ(window.FieldText(Field::TimerPresetField), "");
   EXPECT_EQ(window.FieldText(Field::RungCommentField), "first");
   EXPECT_EQ(window.refreshes, refreshes + 1);
+  EXPECT_EQ(window.rungRows, (std::vector<std::string>{"* Rung 1 - first", "Rung 2"}));
+  EXPECT_EQ(window.selectedRungRow, 0);
+  EXPECT_EQ(window.previewText.rfind("Rung 1: first", 0), 0u) << window.previewText;
 }
 
 TEST_F(ProjectTextTest, VariedProjectRoundTripsByteForByte) {
