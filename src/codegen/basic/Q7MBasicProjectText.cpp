@@ -70,8 +70,10 @@ class EditorStateKeeper {
       Restore();
     } catch (...) {
       // Out of memory while reloading: better no elements than another
-      // rung's under the current index.
-      doc_.Elements.clear();
+      // rung's under the current index. Once the current rung is back, a
+      // later failure (a field, the rung list) leaves it loaded, so the next
+      // edit stores that rung and not an empty one.
+      if (!currentRungBack_) doc_.Elements.clear();
     }
   }
 
@@ -81,6 +83,8 @@ class EditorStateKeeper {
       doc_.CurrentRungIndex = rungIndex_;
       doc_.LoadRungText(doc_.Rungs[static_cast<std::size_t>(rungIndex_)]);
     }
+    // Without a current rung there is nothing to put back.
+    currentRungBack_ = true;
     doc_.SelectedIndex = selection_;
     WindowServices& window = doc_.Services();
     for (std::size_t i = 0; i < kSavedFields.size(); ++i) window.SetFieldText(kSavedFields[i], fields_[i]);
@@ -92,6 +96,7 @@ class EditorStateKeeper {
   std::int64_t rungIndex_;
   std::int64_t selection_;
   std::array<std::string, kSavedFields.size()> fields_;
+  bool currentRungBack_ = false;
 };
 
 // --- The program text -------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -574,6 +575,22 @@ TEST_F(Q7MBasicProjectTextTest, BuildingTwiceGivesTheSameText) {
   Load("RUNG 1\nNO|a|2|0|OUT|1000|10;TON|t||1|OUT|100|0;COIL|q|3|1|OUT|1000|0\n\n");
   const std::string first = Build();
   EXPECT_EQ(Build(), first);
+}
+
+// When the window fails after the current rung is loaded again (here the
+// rung list runs out of memory), that rung stays loaded: emptying it would
+// let the next edit store an empty rung over it.
+TEST_F(Q7MBasicProjectTextTest, AWindowFailureAfterTheReloadKeepsTheCurrentRungLoaded) {
+  Load("RUNG 1\nNO|a||0|OUT|1000|0;COIL|q||1|OUT|1000|0\n\nRUNG 2\nCOIL|other||0|SET|1000|0\n\n");
+  ASSERT_EQ(doc.CurrentRungIndex, 0);
+  window.onRefresh = [] { throw std::bad_alloc(); };
+  Build();
+  window.onRefresh = nullptr;
+  EXPECT_EQ(doc.CurrentRungIndex, 0);
+  ASSERT_EQ(doc.Elements.size(), 2u);
+  EXPECT_EQ(doc.Elements[1].LabelText, "q");
+  doc.SaveCurrentRung();
+  EXPECT_EQ(doc.Rungs[0], "NO|a||0|OUT|1000|0;COIL|q||1|OUT|1000|0");
 }
 
 }  // namespace
