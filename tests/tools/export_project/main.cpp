@@ -15,6 +15,11 @@
 #include "support/FakeServices.h"
 #include "tools/export_project/ExportKinds.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 using q7m::tools::ExportKind;
@@ -51,6 +56,11 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  // The texts already end their lines with CR LF; a text-mode stream would
+  // write CR CR LF.
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
   if (argc < 3) return Usage();
   const std::string file = argv[1];
   const std::string kindName = argv[2];
