@@ -54,6 +54,9 @@ void AppendEmptyLine(std::string& code) { code += kLineEnding; }
 
 void AppendIncludedText(std::string& code, std::string_view fileText, std::int64_t commentLevel,
                         std::string_view emptyComment) {
+  // A UTF-8 signature tells the file's encoding; inside the program it would
+  // be a stray character.
+  fileText = StripByteOrderMark(fileText);
   if (Trim(fileText).empty()) {
     AppendLine(code, commentLevel, {emptyComment});
     return;

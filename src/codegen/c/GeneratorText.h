@@ -36,8 +36,9 @@ void AppendEmptyLine(std::string& code);
 
 // Appends the text of an include file as generated lines: each of its lines
 // at column 0 with the native line ending, and one more line ending after
-// the last. When the text is empty or white space only, appends instead the
-// comment line at the given level.
+// the last. A leading UTF-8 byte-order mark is left out. When the text is
+// empty or white space only, appends instead the comment line at the given
+// level.
 void AppendIncludedText(std::string& code, std::string_view fileText, std::int64_t commentLevel,
                         std::string_view emptyComment);
 

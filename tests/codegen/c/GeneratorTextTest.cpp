@@ -188,7 +188,13 @@ INSTANTIATE_TEST_SUITE_P(
         IncludedTextCase{"Cr", "a;\rb;", "a;\nb;\n"},
         IncludedTextCase{"Mixed", "a;\r\nb;\rc;\nd;", "a;\nb;\nc;\nd;\n"},
         IncludedTextCase{"OwnIndentationAndBlankLinesStay", "\n  if(x){\n\ty=1;  \n  }\n\n",
-                         "\n  if(x){\n\ty=1;  \n  }\n\n\n"}),
+                         "\n  if(x){\n\ty=1;  \n  }\n\n\n"},
+        // A UTF-8 signature marks the file's encoding and is no part of the
+        // code: in the middle of a program every compiler rejects it.
+        IncludedTextCase{"ByteOrderMarkIsLeftOut", "\xEF\xBB\xBFx=1;\r\n", "x=1;\n\n"},
+        IncludedTextCase{"ByteOrderMarkAlone", "\xEF\xBB\xBF", "        // nothing here\n"},
+        IncludedTextCase{"ByteOrderMarkAndWhiteSpace", "\xEF\xBB\xBF \r\n", "        // nothing here\n"},
+        IncludedTextCase{"ByteOrderMarkInsideStays", "a;\n\xEF\xBB\xBF", "a;\n\xEF\xBB\xBF\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

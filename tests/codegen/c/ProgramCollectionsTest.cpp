@@ -375,7 +375,7 @@ TEST_P(IncludeInitFallbackTest, GivesTheCommentLineInPlaceOfTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(Files, IncludeInitFallbackTest, ::testing::Values(
     UnreadableCase{"missing", nullptr}, UnreadableCase{"empty", ""},
-    UnreadableCase{"whiteSpaceOnly", " \r\n\t\n"}));
+    UnreadableCase{"whiteSpaceOnly", " \r\n\t\n"}, UnreadableCase{"byteOrderMarkOnly", "\xEF\xBB\xBF\n"}));
 
 TEST_F(CollectionPassTest, ABlankPathLeavesTheSourceLineEndingInABlank) {
   const Snapshot s = Collect({"INCLUDE_PRELOOP_FILE|setup||0|OUT|   |0"});

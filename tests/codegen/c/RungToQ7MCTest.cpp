@@ -671,6 +671,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IncludeCase{"Cr", "a=1;\rb=2;\r", "a=1;\nb=2;\n\n"},
                       IncludeCase{"Mixed", "a=1;\r\nb=2;\rc=3;\nd=4;", "a=1;\nb=2;\nc=3;\nd=4;\n"},
                       IncludeCase{"NoFinalBreak", "a=1;", "a=1;\n"},
+                      IncludeCase{"ByteOrderMark", "\xEF\xBB\xBF" "a=1;\r\n", "a=1;\n\n"},
+                      IncludeCase{"ByteOrderMarkOnly", "\xEF\xBB\xBF", kUnreadable},
                       IncludeCase{"KeptAsWritten",
                                   "\n  if(x){ // Q7M_VERBATIM_LOOP_END\n\tprintf(\"$\");  \n  }\n\n",
                                   "\n  if(x){ // Q7M_VERBATIM_LOOP_END\n\tprintf(\"$\");  \n  }\n\n\n"}),
