@@ -495,12 +495,26 @@ TEST_F(RungToQ7MCTest, PreLoopOutputsGiveNoBlockAndNoNoOutputLine) {
   EXPECT_EQ(Translate("INCLUDE_PRELOOP_FILE|init||0|OUT|/no/such/file.c|0"), Header(1));
 }
 
-TEST_F(RungToQ7MCTest, AOneShotAloneIsAnOutput) {
-  const std::string code = Translate("ONE_SHOT|p||0|OUT||0");
+// Outputs that are neither a coil, a timer with a done flag nor a counter
+// still make the rung one with an output.
+struct LoneOutputCase {
+  const char* record;
+  const char* firstLine;
+};
+
+class LoneOutputTest : public RungToQ7MCTest, public ::testing::WithParamInterface<LoneOutputCase> {};
+
+TEST_P(LoneOutputTest, GivesItsBlockAndNoNoOutputLine) {
+  const std::string code = Translate(GetParam().record);
   EXPECT_EQ(code.find("has no coil"), std::string::npos);
   EXPECT_EQ(code.rfind(Header(1), 0), 0u);
-  EXPECT_NE(code.find("// One-shot pulse: p"), std::string::npos);
+  EXPECT_EQ(code.find(GetParam().firstLine), Header(1).size());
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LoneOutputTest,
+                         ::testing::Values(LoneOutputCase{"ONE_SHOT|p||0|OUT||0", "    // One-shot pulse: p"},
+                                           LoneOutputCase{"TP|p||0|OUT||0", "    // TP pulse timer: p"},
+                                           LoneOutputCase{"RTO|p||0|OUT||0", "    // RTO retentive timer: p"}));
 
 TEST_F(RungToQ7MCTest, GroupsAreJoinedInAscendingOrder) {
   const std::string code = Translate(
