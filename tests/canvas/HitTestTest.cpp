@@ -230,6 +230,18 @@ TEST(MouseDownOnCanvas, PressOnEmptyRungClearsTheSelection) {
   EXPECT_EQ(window.redrawRequests, redraws + 1);
 }
 
+TEST(MouseDownOnCanvas, AnOutputShowsItsOwnDebounceTime) {
+  testing::FakeServices window;
+  Document doc(window);
+  ShowRung(doc, {Element("NO", "a", "", 0), Element("COIL", "lamp", "9", 1, "250", "7")});
+  window.SetFieldText(Field::DebounceField, "33");
+  LadderCanvas_MouseDown(doc, 1000, 135);
+  EXPECT_EQ(doc.SelectedIndex, 1);
+  EXPECT_EQ(window.FieldText(Field::DebounceField), "7");
+  EXPECT_EQ(window.FieldText(Field::TimerPresetField), "250");
+  EXPECT_EQ(window.FieldText(Field::GPIOField), "9");
+}
+
 TEST(MouseDownOnCanvas, KindInOtherLetterCaseShowsItsPin) {
   testing::FakeServices window;
   Document doc(window);

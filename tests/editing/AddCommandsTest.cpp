@@ -137,6 +137,73 @@ const LabelCase kLabelCases[] = {
 // clang-format on
 INSTANTIATE_TEST_SUITE_P(Table, DefaultLabels, ::testing::ValuesIn(kLabelCases));
 
+// What every add button leaves in the pin and debounce fields, pressed with
+// a contact selected (so that the parallel buttons act too) and a pin and a
+// debounce time typed: the pin is never taken over and GPIOField is emptied;
+// only the simple contacts, the coil and the parallel contacts show the new
+// element's debounce time, every other add keeps the typed text.
+struct AddFieldsCase {
+  const char* button;
+  const char* gpio;  // of the new element
+  bool showsDebounce;
+};
+
+void PrintTo(const AddFieldsCase& c, std::ostream* out) { *out << c.button; }
+
+class AddFields : public ::testing::TestWithParam<AddFieldsCase> {};
+
+TEST_P(AddFields, EmptyThePinAndShowOrKeepTheDebounceTime) {
+  const AddFieldsCase& c = GetParam();
+  Editor editor;
+  editor.Run("click 155 135\ntype GPIOField 7\ntype DebounceField 33\ntype TimerPresetField 1\n"
+             "answer /b/block.txt\n");
+  const LadderElement selected = editor.document.Elements[0];
+  editor.Press(c.button);
+
+  ASSERT_EQ(editor.document.Elements.size(), 4u);
+  EXPECT_EQ(editor.document.SelectedIndex, 3);
+  EXPECT_EQ(editor.document.Elements[0], selected) << "the selected element is untouched";
+  const LadderElement& added = editor.document.Elements[3];
+  EXPECT_EQ(added.GPIO, c.gpio);
+  EXPECT_EQ(added.DebounceMS, "0");
+  EXPECT_EQ(editor.window.FieldText(Field::GPIOField), "");
+  EXPECT_EQ(editor.window.FieldText(Field::DebounceField), c.showsDebounce ? "0" : "33");
+  EXPECT_TRUE(editor.window.messages.empty());
+}
+
+// clang-format off
+const AddFieldsCase kAddFieldsCases[] = {
+  {"AddNOButton", "", true}, {"AddNCButton", "", true},
+  {"AddRisingEdgeButton", "", true}, {"AddFallingEdgeButton", "", true}, {"AddCoilButton", "", true},
+  {"CoilNormalButton", "", false}, {"CoilSetButton", "", false}, {"CoilResetButton", "", false},
+  {"CoilStateNOButton", "", false}, {"CoilStateNCButton", "", false},
+  {"TimerDoneNOButton", "", false}, {"TimerDoneNCButton", "", false}, {"TimerRestartButton", "", false},
+  {"CounterDoneNOButton", "", false}, {"CounterDoneNCButton", "", false}, {"CounterResetButton", "", false},
+  {"AddParallelNOButton", "", true}, {"AddParallelNCButton", "", true},
+  {"AddParallelStateNOButton", "", true}, {"AddParallelStateNCButton", "", true},
+  {"AddParallelRisingEdgeButton", "", true}, {"AddParallelFallingEdgeButton", "", true},
+  {"AddTONButton", "", false}, {"AddTOFButton", "", false}, {"AddRTOButton", "", false},
+  {"AddTPButton", "", false}, {"AddCTUButton", "", false}, {"AddCTDButton", "", false},
+  {"AddAINButton", "1", false}, {"AddTEMPButton", "1", false},
+  {"AddGTButton", "", false}, {"AddLTButton", "", false}, {"AddEQButton", "", false},
+  {"AddGTEButton", "", false}, {"AddLTEButton", "", false}, {"AddNEQButton", "", false},
+  {"IncludeFileButton", "", false}, {"PreLoopIncludeFileButton", "", false},
+  {"SetDoubleButton", "", false}, {"SetStringButton", "", false}, {"SequencerButton", "", false},
+  {"SeqStepButton", "", false}, {"SeqDoneButton", "", false}, {"SeqResetButton", "", false},
+  {"FunctionCallButton", "", false}, {"PreLoopFunctionButton", "", false}, {"PrintButton", "", false},
+  {"PrintDoubleButton", "", false}, {"OneShotButton", "", false},
+};
+// clang-format on
+INSTANTIATE_TEST_SUITE_P(Table, AddFields, ::testing::ValuesIn(kAddFieldsCases));
+
+TEST(AddFields, TheTableHoldsEveryAddButton) {
+  std::set<std::string> inTable = {"EditButton", "DeleteButton", "ClearButton", "DeleteBranchButton"};
+  for (const AddFieldsCase& c : kAddFieldsCases) inTable.insert(c.button);
+  std::set<std::string> all;
+  for (const NamedCommand& command : EditingCommands()) all.insert(std::string(command.button));
+  EXPECT_EQ(inTable, all);
+}
+
 TEST(EditingCommandTable, HoldsEveryEditingButtonOnce) {
   const std::set<std::string> expected = {
       "AddNOButton", "AddNCButton", "AddRisingEdgeButton", "AddFallingEdgeButton", "AddCoilButton",
