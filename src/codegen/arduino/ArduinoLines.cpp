@@ -34,15 +34,6 @@ std::size_t WalkCode(std::string_view line, CodeChar code) {
   return line.size();
 }
 
-// A statement's argument: the test line without its head of headLength
-// characters, without every ");", then (unless keepParentheses) without
-// every ")" left, trimmed.
-std::string Argument(std::string_view testLine, std::size_t headLength, bool keepParentheses) {
-  std::string rest = ReplaceAll(testLine.substr(headLength), ");", "");
-  if (!keepParentheses) rest = ReplaceAll(rest, ")", "");
-  return TrimCopy(rest);
-}
-
 std::string Rebuilt(std::initializer_list<std::string_view> pieces) {
   std::string line = Indent(1);
   for (std::string_view piece : pieces) line += piece;
@@ -50,6 +41,12 @@ std::string Rebuilt(std::initializer_list<std::string_view> pieces) {
 }
 
 }  // namespace
+
+std::string StatementArgument(std::string_view testLine, std::size_t headLength, bool keepParentheses) {
+  std::string rest = ReplaceAll(testLine.substr(headLength), ");", "");
+  if (!keepParentheses) rest = ReplaceAll(rest, ")", "");
+  return TrimCopy(rest);
+}
 
 CodeBraces CountCodeBraces(std::string_view line) {
   CodeBraces braces;
@@ -87,20 +84,24 @@ ArduinoTranslation ArduinoTranslateLine(std::string_view line) {
   if (test.empty()) return {working, ""};
   working = ReplaceAllIgnoreCase(working, "get_ticks(1)", "millis()");
   if (StartsWithIgnoreCase(test, "wait(")) {
-    return {Rebuilt({"delay((unsigned long)(", Argument(test, 5, false), "));"}), ""};
+    return {Rebuilt({"delay((unsigned long)(", StatementArgument(test, 5, false), "));"}), ""};
   }
   if (ContainsIgnoreCase(test, "get_input(")) working = ReplaceAllIgnoreCase(working, "get_input(", "digitalRead(");
   if (StartsWithIgnoreCase(test, "set_high(")) {
-    return {Rebuilt({"digitalWrite(", Argument(test, 9, false), ", HIGH);"}), ""};
+    return {Rebuilt({"digitalWrite(", StatementArgument(test, 9, false), ", HIGH);"}), ""};
   }
   if (StartsWithIgnoreCase(test, "set_low(")) {
-    return {Rebuilt({"digitalWrite(", Argument(test, 8, false), ", LOW);"}), ""};
+    return {Rebuilt({"digitalWrite(", StatementArgument(test, 8, false), ", LOW);"}), ""};
   }
   if (ContainsIgnoreCase(test, "read_cal_adc(")) {
     working = ReplaceAllIgnoreCase(working, "read_cal_adc(", "analogRead(");
   }
-  if (StartsWithIgnoreCase(test, "printf(")) return {Rebuilt({"Serial.println(", Argument(test, 7, true), ");"}), ""};
-  if (StartsWithIgnoreCase(test, "print(")) return {Rebuilt({"Serial.println(", Argument(test, 6, true), ");"}), ""};
+  if (StartsWithIgnoreCase(test, "printf(")) {
+    return {Rebuilt({"Serial.println(", StatementArgument(test, 7, true), ");"}), ""};
+  }
+  if (StartsWithIgnoreCase(test, "print(")) {
+    return {Rebuilt({"Serial.println(", StatementArgument(test, 6, true), ");"}), ""};
+  }
   if (ContainsIgnoreCase(test, "call function(")) {
     const std::size_t first = test.find('"');
     const std::size_t last = test.rfind('"');

@@ -44,6 +44,11 @@ std::string CodeOfLine(std::string_view line);
 // a backslash escapes nothing: every double quote opens or closes a text.
 std::string ArduinoRemoveStringSigils(std::string_view line);
 
+// The argument of a statement: the trimmed line without its head of
+// headLength characters, without every ");", then, unless keepParentheses,
+// without every ")" left, and trimmed.
+std::string StatementArgument(std::string_view testLine, std::size_t headLength, bool keepParentheses);
+
 // A translated line, and the name of the function it calls when the line
 // was a function call ("" otherwise).
 struct ArduinoTranslation {

@@ -178,9 +178,9 @@ class Sorter {
     }
     if (StartsWithIgnoreCase(t, "//")) return;
     if (StartsWithIgnoreCase(t, "make_input(")) {
-      AppendLine(setup_, 1, {"pinMode(", PinArgument(t, 11), ", INPUT);"});
+      AppendLine(setup_, 1, {"pinMode(", StatementArgument(t, 11, false), ", INPUT);"});
     } else if (StartsWithIgnoreCase(t, "make_output(")) {
-      AppendLine(setup_, 1, {"pinMode(", PinArgument(t, 12), ", OUTPUT);"});
+      AppendLine(setup_, 1, {"pinMode(", StatementArgument(t, 12, false), ", OUTPUT);"});
     } else if (!Declaration(t)) {
       AppendTranslated(setup_, Indent(1) + std::string(t));
     }
@@ -204,11 +204,6 @@ class Sorter {
     }
     globals_.Declare(std::move(name), std::move(value), type);
     return true;
-  }
-
-  static std::string PinArgument(std::string_view t, std::size_t headLength) {
-    std::string rest = ReplaceAll(t.substr(headLength), ");", "");
-    return TrimCopy(ReplaceAll(rest, ")", ""));
   }
 
   void AppendTranslated(std::string& lines, std::string_view line) {
