@@ -251,6 +251,38 @@ void loop(){
 )"));
 }
 
+// --- The end of the scan loop --------------------------------------------------------
+
+// A program text and the loop and setup lines it gives: the scan loop ends
+// at the first lone "}" met at brace depth 1.
+struct ScanLoopCase {
+  const char* name;
+  const char* program;
+  Strings loop;
+  Strings setup;
+};
+
+void PrintTo(const ScanLoopCase& c, std::ostream* os) { *os << c.name; }
+
+class ScanLoopEnd : public ::testing::TestWithParam<ScanLoopCase> {};
+
+TEST_P(ScanLoopEnd, IsTheLoneClosingBraceAtDepthOne) {
+  const std::string body = ArduinoSketchBody(Code(GetParam().program));
+  EXPECT_EQ(LoopLines(body), GetParam().loop);
+  EXPECT_EQ(SetupLines(body), GetParam().setup);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScanLoopEnd, ::testing::Values(
+    ScanLoopCase{"InnerBlocksStayInTheLoop", "while(1){\n    if(a){\n    }else{\n    }\n}\nz;\n",
+                 {"    if(a){", "    }else{", "    }"}, {"    z;"}},
+    // A second loop line starts the count again at 1.
+    ScanLoopCase{"ALoopLineInsideRestartsTheCount", "while(1){\n    if(a){\n    while(1){\n    x=1;\n}\nz;\n",
+                 {"    if(a){", "    x=1;"}, {"    z;"}},
+    // Below depth 1 no lone "}" ends the loop any more.
+    ScanLoopCase{"ADepthBelowOneNeverEndsIt", "while(1){\n    if(a){\n    }}\n    }\n    x=1;\n}\n",
+                 {"    if(a){", "    }}", "    }", "    x=1;", "}"}, {}},
+    ScanLoopCase{"AClosingBraceWithCodeIsNoEnd", "while(1){\n} x=1;\n}\n", {"} x=1;", "}"}, {}}));
+
 // --- Verbatim blocks ----------------------------------------------------------------
 
 TEST(ArduinoSketchBody, VerbatimBlocksAreCopiedUntouched) {
@@ -355,8 +387,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, GlobalDeclarations, ::testing::Values(
                 {"double a = 0;", "String msg = \"\";", "double b = 0;"}},
     GlobalsCase{"LastValueWins", "x=1;\ny=2;\nx=3;\n", {"double x = 3;", "double y = 2;"}},
     GlobalsCase{"NamesDifferingInCaseAreTwo", "x=1;\nX=2;\n", {"double x = 1;", "double X = 2;"}},
-    // Assigned from the tick counter in the loop (or before it): exact
-    // unsigned arithmetic that survives the wrap of millis().
+    // Assigned from the tick counter in the scan loop: exact unsigned
+    // arithmetic that survives the wrap of millis().
     GlobalsCase{"TickCounterGlobals",
                 "t_start=0;\nt_accum=0;\nt_done=0;\nd_changeTime=0;\nq7m_tx=0;\n$msg=\"\";\nc=0;\ne=0;\n"
                 "while(1){\n"

@@ -9,11 +9,14 @@
 namespace q7m {
 namespace {
 
-// The expected text with "\n" standing for the host's line ending.
+// The expected text with "\n" standing for the host's line ending outside
+// double-quoted texts; inside one it is the LF that the text holds.
 std::string Native(std::string_view text) {
   std::string out;
+  bool inText = false;
   for (const char c : text) {
-    if (c == '\n') {
+    if (c == '"') inText = !inText;
+    if (c == '\n' && !inText) {
       out += kLineEnding;
     } else {
       out += c;
@@ -25,7 +28,7 @@ std::string Native(std::string_view text) {
 struct CompressCase {
   const char* name;
   std::string code;
-  std::string compressed;  // "\n": the host's line ending
+  std::string compressed;  // "\n" outside double quotes: the host's line ending
 };
 
 void PrintTo(const CompressCase& c, std::ostream* out) { *out << c.name; }
@@ -51,6 +54,17 @@ INSTANTIATE_TEST_SUITE_P(Codes, Compressor, ::testing::Values(
   CompressCase{"SlashesInATextStay", "x(\"a // b\");\ny;", "x(\"a // b\");y;"},
   CompressCase{"WhiteSpaceInATextStays", "x=\"a\t\r\n  b\";", "x=\"a\t\r\n  b\";"},
   CompressCase{"TheFirstBlankBeforeABraceInATextGoes", "s(\" {\");\nt(\" {\");", "s(\"{\");t(\" {\");"},
+  // Each clean-up takes away one blank: that of the first occurrence of its
+  // pattern in the whole text, here inside a text.
+  CompressCase{"TheFirstBlankAfterABraceInATextGoes", "s(\"{ \",\"{ \");", "s(\"{\",\"{ \");"},
+  CompressCase{"TheFirstBlankBeforeAClosingBraceInATextGoes", "s(\" }\",\" }\");", "s(\"}\",\" }\");"},
+  CompressCase{"TheFirstBlankAfterAClosingBraceInATextGoes", "s(\"} \",\"} \");", "s(\"}\",\"} \");"},
+  CompressCase{"TheFirstBlankBeforeASemicolonInATextGoes", "s(\" ;\",\" ;\");", "s(\";\",\" ;\");"},
+  CompressCase{"TheFirstBlankBeforeAParenthesisInATextGoes", "s(\" (\",\" (\");", "s(\"(\",\" (\");"},
+  CompressCase{"TheFirstBlankAfterAParenthesisInATextGoes", "s(\"( \",\"( \");", "s(\"(\",\"( \");"},
+  CompressCase{"TheFirstBlankBeforeAClosingParenthesisInATextGoes", "s(\" )\",\" )\");", "s(\")\",\" )\");"},
+  CompressCase{"TheFirstBlankAfterAClosingParenthesisInATextGoes", "s(\") \",\") \");", "s(\")\",\") \");"},
+  CompressCase{"TheFirstBlankBeforeACommaInATextGoes", "s(\" ,\",\" ,\");", "s(\",\",\" ,\");"},
   CompressCase{"ABackslashEscapesNoQuote", "p(\"a\\\" b ;\");", "p(\"a\\\" b;\");"},
   CompressCase{"AnUnclosedTextKeepsTheRest", "x=\"a // b\n  c", "x=\"a // b\n  c"},
   CompressCase{"ABlockCommentStays", "/* a (b) , c */\nx", "/* a(b),c */ x"},
