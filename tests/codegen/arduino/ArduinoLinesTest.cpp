@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Statements, ArduinoLineFromQ7MTest, ::testing::Values(
     Translation{"Set_High(p);", "    digitalWrite(p, HIGH);"},
     Translation{"    level=read_cal_adc(2);", "    level=analogRead(2);"},
     Translation{"    temp=get_temperature(1);", "    temp=get_temperature(1);"},
+    // the three calls are found and replaced in any letter case
+    Translation{"  x=GET_TICKS(1)+Get_Input(p)+read_CAL_adc(1);", "  x=millis()+digitalRead(p)+analogRead(1);"},
     // prints keep inner parentheses but lose every ");"
     Translation{"        printf(\"Tank full\");", "    Serial.println(\"Tank full\");"},
     Translation{"        printf(level);", "    Serial.println(level);"},
