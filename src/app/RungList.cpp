@@ -10,12 +10,7 @@ std::string RungListRow(const Document& document, std::size_t i) {
     const std::string_view comment = Trim(document.RungComments[i]);
     if (!comment.empty()) {
       row += " - ";
-      if (CharCount(comment) > 24) {
-        row += CharPrefix(comment, 24);
-        row += "...";
-      } else {
-        row += comment;
-      }
+      row += CutWithEllipsis(comment, 24);
     }
   }
   if (static_cast<std::int64_t>(i) == document.CurrentRungIndex) row.insert(0, "* ");

@@ -114,15 +114,12 @@ void DrawAnnotations(Graphics& g, const Document& doc, const std::vector<Group>&
 
   const std::int64_t rung = doc.CurrentRungIndex;
   if (rung >= 0 && rung < static_cast<std::int64_t>(doc.RungComments.size())) {
-    std::string comment = TrimCopy(doc.RungComments[static_cast<std::size_t>(rung)]);
+    const std::string_view comment = Trim(doc.RungComments[static_cast<std::size_t>(rung)]);
     if (!comment.empty()) {
-      if (CharCount(comment) > kCommentChars) {
-        comment = std::string(CharPrefix(comment, kCommentChars)) + "...";
-      }
       g.SetColor(kComment);
       g.SetFontSize(10);
       g.SetBold(false);
-      DrawCentred(g, "Rung comment: " + comment, Px(RungY + 86));
+      DrawCentred(g, "Rung comment: " + CutWithEllipsis(comment, kCommentChars), Px(RungY + 86));
     }
   }
 

@@ -180,12 +180,6 @@ constexpr OutputBoxSymbol kOutputBoxSymbols[] = {
 };
 // clang-format on
 
-// The first `keep` characters and "..." when the text has more than `keep`.
-std::string CutEnd(const std::string& text, std::size_t keep) {
-  if (CharCount(text) <= keep) return text;
-  return std::string(CharPrefix(text, keep)) + "...";
-}
-
 // A path of more than 16 characters as "..." and its last 13.
 std::string ShortPath(const std::string& path) {
   const std::size_t count = CharCount(path);
@@ -196,7 +190,7 @@ std::string ShortPath(const std::string& path) {
 std::string ValueText(const OutputBoxSymbol& s, const LadderElement& e) {
   switch (s.value) {
     case ValueLine::Whole: return std::string(s.valuePrefix) + e.PresetMS;
-    case ValueLine::ShortValue: return std::string(s.valuePrefix) + CutEnd(e.PresetMS, 14);
+    case ValueLine::ShortValue: return std::string(s.valuePrefix) + CutWithEllipsis(e.PresetMS, 14);
     case ValueLine::ShortPath: return std::string(s.valuePrefix) + ShortPath(e.PresetMS);
     case ValueLine::None: break;
   }
@@ -227,7 +221,7 @@ void DrawOutputBox(Graphics& g, const OutputBoxSymbol& s, const LadderElement& e
   g.SetFontSize(9);
   g.DrawText(std::string(s.caption), Px(x + s.captionDx), Px(y - 2));
   g.SetFontSize(8);
-  g.DrawText(s.wholeLabel ? e.LabelText : CutEnd(e.LabelText, 18), Px(x + s.labelDx),
+  g.DrawText(s.wholeLabel ? e.LabelText : CutWithEllipsis(e.LabelText, 18), Px(x + s.labelDx),
              Px(y + s.labelDy));
   if (s.value != ValueLine::None) g.DrawText(ValueText(s, e), Px(x + s.valueDx), Px(y + 30));
 }

@@ -208,6 +208,13 @@ std::string_view CharSuffixFrom(std::string_view text, std::size_t start) {
   return text.substr(CharPrefix(text, start).size());
 }
 
+std::string CutWithEllipsis(std::string_view text, std::size_t count) {
+  const std::string_view kept = CharPrefix(text, count);
+  std::string cut(kept);
+  if (kept.size() < text.size()) cut += "...";
+  return cut;
+}
+
 std::string IntToText(std::int64_t value) { return std::to_string(value); }
 
 }  // namespace q7m

@@ -54,6 +54,9 @@ std::size_t CharCount(std::string_view text);
 std::string_view CharPrefix(std::string_view text, std::size_t count);
 // The text from the character at index start on.
 std::string_view CharSuffixFrom(std::string_view text, std::size_t start);
+// The text itself when it has at most count characters; otherwise its first
+// count characters followed by "...".
+std::string CutWithEllipsis(std::string_view text, std::size_t count);
 
 std::string IntToText(std::int64_t value);
 

@@ -71,5 +71,26 @@ TEST(TextUtil, CharacterCountsAreCodePoints) {
   EXPECT_EQ(CharSuffixFrom("a", 5), "");
 }
 
+struct CutCase {
+  std::string text;
+  std::size_t count;
+  std::string cut;
+};
+
+class CutWithEllipsisTest : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(CutWithEllipsisTest, KeepsShortTextsAndCutsLongOnesByCharacters) {
+  EXPECT_EQ(CutWithEllipsis(GetParam().text, GetParam().count), GetParam().cut);
+}
+
+const std::string kArrow = "\xE2\x86\x91";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CutWithEllipsisTest,
+    ::testing::Values(CutCase{"", 3, ""}, CutCase{"abc", 3, "abc"}, CutCase{"abcd", 3, "abc..."},
+                      CutCase{"abc", 0, "..."}, CutCase{"", 0, ""},
+                      CutCase{kArrow + kArrow + kArrow, 3, kArrow + kArrow + kArrow},
+                      CutCase{kArrow + kArrow + kArrow + "x", 3, kArrow + kArrow + kArrow + "..."}));
+
 }  // namespace
 }  // namespace q7m
