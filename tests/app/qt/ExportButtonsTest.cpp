@@ -8,9 +8,8 @@
 namespace q7m {
 namespace {
 
-// The export buttons: what each asks for and how it confirms. The export
-// commands join the command tables one by one; a button whose command is
-// not there yet is skipped.
+// The export buttons: what each asks for and how it confirms. Shown buttons
+// are clicked; the hidden, disabled ones run their command when pressed.
 struct ExportButton {
   const char* button;
   const char* caption;

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <chrono>
 
 #include "canvas/CanvasTestSupport.h"
 #include "canvas/LadderPainter.h"
@@ -83,6 +84,29 @@ TEST(CanvasRendering, BranchConnectorsAreTwoPixelsWide) {
   for (int x = 110; x <= 128; ++x) width += image.pixel(x, 165) == kWire ? 1 : 0;
   EXPECT_EQ(width, 2);
   EXPECT_EQ(CountInColumn(image, 125, 180, 195, kWire), 2);  // the left stub at y 187
+}
+
+TEST(CanvasRendering, HugeGroupNumbersFromAFilePaintPromptlyOffTheCanvas) {
+  testing::FakeServices window;
+  Document doc(window);
+  testing::ShowRung(doc, {});
+  doc.LoadRungText(
+      "NO|a||999999999999|OUT|1000|0;NO|b||999999999999|OUT|1000|0;"
+      "TON|t||999999999998|OUT|5|0;CTU|u||-9223372036854775807|OUT|1|0;"
+      "COIL|q||1000000000000|OUT|1000|0");
+  doc.SelectedIndex = 1;
+  testing::EnsureQtApp();
+  const auto start = std::chrono::steady_clock::now();
+  const QImage image = Render(doc);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  // The rung line runs from the left rail through the whole visible canvas;
+  // the groups lie far off to the right, the coil stands in its place.
+  EXPECT_EQ(image.pixel(85, 100), kWire);
+  EXPECT_EQ(image.pixel(600, 135), kWire);
+  EXPECT_EQ(image.pixel(900, 135), kWire);
+  EXPECT_EQ(image.pixel(1100, 135), 0xFFCC0000u);  // the coil's lead-out
+  EXPECT_EQ(image.pixel(155, 146), kWhite);
+  EXPECT_EQ(image.pixel(50, 50), kWhite);
 }
 
 TEST(CanvasRendering, RoundedCornersTakeTheArcAsADiameter) {
