@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "app/Commands.h"
 #include "app/qt/ControlTable.h"
 #include "app/qt/MainWindow.h"
 #include "canvas/qt/LadderCanvasWidget.h"
@@ -212,6 +213,17 @@ TEST(MainWindowControls, BoldLabelsAndBlackLabels) {
   EXPECT_EQ(NamesWhere([](const ControlDef& s) { return s.kind == ControlKind::Label && s.textColour == 0; }),
             (std::set<std::string>{"CountersGroupLabel", "BranchesGroupLabel", "ADCChannelLabel",
                                    "CompareValueLabel", "AllRungsPreviewLabel", "TempSensorLabel"}));
+}
+
+TEST(MainWindowControls, EveryPushButtonAndNoOtherControlHasACommand) {
+  std::multiset<std::string> commands;
+  for (std::span<const NamedCommand> table : {AppCommands(), EditingCommands()}) {
+    for (const NamedCommand& command : table) commands.emplace(command.button);
+  }
+  const std::set<std::string> buttons =
+      NamesWhere([](const ControlDef& s) { return s.kind == ControlKind::PushButton; });
+  EXPECT_EQ(commands, std::multiset<std::string>(buttons.begin(), buttons.end()))
+      << "one command for each push button";
 }
 
 TEST(MainWindowControls, TheWindowHasAFixedClientAreaMinimizeAndCloseButtonsAndItsColour) {
