@@ -75,13 +75,22 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
 }
 
 FileResult WriteFileAtomically(const std::string& path, std::string_view content) {
-  const fs::path target = ToPath(path);
   const auto failed = [&path](const std::string& why) {
     return FileResult{false, "The file \"" + path + "\" could not be written: " + why + "."};
   };
   if (Trim(path).empty()) return {false, "No file name was given."};
   std::error_code ec;
+  // Saving over a link writes the file it points to, and keeps the link.
+  fs::path target = ToPath(path);
+  if (fs::is_symlink(target, ec)) {
+    const fs::path resolved = fs::weakly_canonical(target, ec);
+    if (ec) return failed(ec.message());
+    target = resolved;
+  }
   if (fs::is_directory(target, ec)) return failed("it is a folder");
+  // The replacement keeps the access rights of the file it replaces.
+  const fs::file_status previous = fs::status(target, ec);
+  const bool replacing = !ec && fs::is_regular_file(previous);
 
   const fs::path temporary = target.parent_path() / ToPath(TemporaryName());
   {
@@ -103,6 +112,7 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view content
       return failed(why);
     }
   }
+  if (replacing) fs::permissions(temporary, previous.permissions(), ec);
   fs::rename(temporary, target, ec);
   if (ec) {
     const std::string why = ec.message();

@@ -103,6 +103,25 @@ TEST_F(FileIOTest, ReadingBlankMissingOrFolderPathsGivesNothing) {
   EXPECT_EQ(content, "");
 }
 
+TEST_F(FileIOTest, SavingOverALinkWritesTheLinkedFile) {
+  ASSERT_TRUE(WriteFileAtomically(Path("real.txt"), "old").ok);
+  fs::create_symlink(dir / "real.txt", dir / "link.txt");
+  ASSERT_TRUE(WriteFileAtomically(Path("link.txt"), "new").ok);
+  EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
+  EXPECT_EQ(Slurp(Path("real.txt")), "new");
+  EXPECT_EQ(FileCount(), 2u);
+}
+
+TEST_F(FileIOTest, AReplacedFileKeepsItsAccessRights) {
+  ASSERT_TRUE(WriteFileAtomically(Path("x.sh"), "old").ok);
+  const auto rights = fs::perms::owner_read | fs::perms::owner_write | fs::perms::owner_exec |
+                      fs::perms::group_read;
+  fs::permissions(dir / "x.sh", rights);
+  ASSERT_TRUE(WriteFileAtomically(Path("x.sh"), "new").ok);
+  EXPECT_EQ(fs::status(dir / "x.sh").permissions(), rights);
+  EXPECT_EQ(Slurp(Path("x.sh")), "new");
+}
+
 TEST_F(FileIOTest, UnicodeFileNames) {
   const std::string name = Path("\xC3\xA4nderung \xE2\x86\x91.txt");
   ASSERT_TRUE(WriteFileAtomically(name, "x").ok);
