@@ -46,14 +46,12 @@ constexpr std::array kOutputBlocks = {
 };
 // clang-format on
 
-constexpr std::string_view kRule = "//==================================================";
-
 void AppendHeader(std::string& code, std::int64_t rungNumber, std::string_view comment) {
   const std::string cleaned = CleanComment(comment);
-  AppendLine(code, 1, {kRule});
+  AppendLine(code, 1, {kCommentRule});
   AppendLine(code, 1, {"// RUNG ", IntToText(rungNumber)});
   if (!cleaned.empty()) AppendLine(code, 1, {"// ", cleaned});
-  AppendLine(code, 1, {kRule});
+  AppendLine(code, 1, {kCommentRule});
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 // programs indent, quote, include files and name string variables alike.
 namespace q7m {
 
+// The comment line that frames rung headers and program banners.
+inline constexpr std::string_view kCommentRule = "//==================================================";
+
 // Four blanks per level; the empty text for a level of 0 or below.
 std::string Indent(std::int64_t level);
 

@@ -63,17 +63,15 @@ constexpr std::array<std::size_t, kKindCount + 1> kOutputRowOfKind = [] {
   return rows;
 }();
 
-constexpr std::string_view kRule = "//==================================================";
-
 void AppendHeader(std::string& code, std::int64_t rungNumber, std::string_view comment) {
   const std::string number = IntToText(rungNumber);
   const std::string cleaned = CleanComment(comment);
-  AppendLine(code, 1, {kRule});
+  AppendLine(code, 1, {kCommentRule});
   AppendLine(code, 1, {"// RUNG ", number});
   if (!cleaned.empty()) AppendLine(code, 1, {"// ", cleaned});
   AppendLine(code, 1,
              {"// Parallel contacts in the same branch group are ORed. Edge contacts are true for one scan."});
-  AppendLine(code, 1, {kRule});
+  AppendLine(code, 1, {kCommentRule});
 }
 
 }  // namespace
