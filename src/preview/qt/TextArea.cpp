@@ -45,7 +45,11 @@ void SetAreaText(QPlainTextEdit* area, std::string_view text) {
   while (start < shorter && same(held[start], wanted[start])) ++start;
   qsizetype end = 0;
   while (end < shorter - start && same(held[held.size() - 1 - end], wanted[wanted.size() - 1 - end])) ++end;
-  if (start == held.size() && start == wanted.size()) return;
+  if (start == held.size() && start == wanted.size()) {
+    // Typing that left the text as it was cannot be undone either.
+    document->clearUndoRedoStacks();
+    return;
+  }
   // Never cut a character made of two halves.
   if (start > 0 && wanted[start - 1].isHighSurrogate()) --start;
   if (end > 0 && wanted[wanted.size() - end].isLowSurrogate()) --end;

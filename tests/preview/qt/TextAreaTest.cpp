@@ -116,9 +116,13 @@ TEST_F(TextAreaEdits, TypedTextIsReplacedAndCannotComeBackByUndo) {
   EXPECT_FALSE(area->document()->isUndoAvailable());
   EXPECT_EQ(kept.position(), 3) << "text before the change stays where it was";
 
-  // Typing can still be undone afterwards.
+  // Typing can still be undone afterwards; typing that changed nothing is
+  // forgotten all the same.
   QTest::keyClicks(area, "x");
   EXPECT_TRUE(area->document()->isUndoAvailable());
+  QTest::keyClick(area, Qt::Key_Backspace);
+  gui::SetAreaText(area, text);
+  EXPECT_FALSE(area->document()->isUndoAvailable());
 }
 
 }  // namespace
