@@ -8,8 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QSignalBlocker>
-#include <QStringList>
 #include <limits>
 
 #include "app/AppLifecycle.h"
@@ -18,6 +16,7 @@
 #include "app/RungList.h"
 #include "app/qt/ControlTable.h"
 #include "app/qt/Dialogs.h"
+#include "app/qt/ListRows.h"
 #include "canvas/qt/LadderCanvasWidget.h"
 #include "preview/AllRungsPreview.h"
 #include "preview/qt/RungsPreviewWindow.h"
@@ -133,6 +132,8 @@ void MainWindow::CreateControls() {
         rungList_ = new QListWidget(this);
         rungList_->setSelectionMode(QAbstractItemView::SingleSelection);
         rungList_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        // Every row is one line of the same font.
+        rungList_->setUniformItemSizes(true);
         connect(rungList_, &QListWidget::itemSelectionChanged, this,
                 &MainWindow::RungList_SelectionChanged);
         widget = rungList_;
@@ -202,18 +203,10 @@ void MainWindow::SetFieldText(Field field, const std::string& text) {
 void MainWindow::RequestCanvasRedraw() { canvas_->update(); }
 
 void MainWindow::RefreshRungList() {
+  // The list changes only where its rows differ, and reports no selection
+  // change: only the user's own choice of a row switches rungs.
   const RungListRows view = RungListView(document_);
-  QStringList rows;
-  rows.reserve(static_cast<qsizetype>(view.rows.size()));
-  for (const std::string& row : view.rows) rows.append(ToQt(row));
-  {
-    // The rebuild reports no selection change: only the user's own choice
-    // of a row switches rungs.
-    const QSignalBlocker blocker(rungList_);
-    rungList_->clear();
-    rungList_->addItems(rows);
-    if (view.selectedRow >= 0) rungList_->setCurrentRow(static_cast<int>(view.selectedRow));
-  }
+  ShowListRows(rungList_, view.rows, view.selectedRow);
   UpdateAllRungsPreview(document_);
 }
 

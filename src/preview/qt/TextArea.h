@@ -15,8 +15,10 @@ namespace q7m::gui {
 // (long lines wrap), the Tab key moving the focus, no length limit.
 QPlainTextEdit* CreateTextArea(QWidget* window, const QString& name, const QRect& geometry);
 
-// Replaces the whole text of an area with a text of the core (UTF-8, any
-// line endings).
+// Makes an area hold a text of the core (UTF-8, any line endings) in place
+// of whatever it holds, typed text included. Only the stretch that differs
+// from what the area holds is replaced; the rest of the document stays as
+// it is. Like a new text, the change cannot be undone.
 void SetAreaText(QPlainTextEdit* area, std::string_view text);
 // The whole text of an area as the core reads it: UTF-8, every line ending
 // the native one, nothing else changed.
