@@ -28,7 +28,9 @@ std::string ModularFunctionGroup(const Document& doc, std::int64_t rungIndex);
 
 // A group name that can be a file name: the tag name of the text without
 // any "$", with every character that a file name cannot hold on any host
-// (\ / : * ? " < > |) replaced by "_"; "MainLogic" when nothing is left.
+// (\ / : * ? " < > |, NUL and the other control characters) replaced by
+// "_"; "MainLogic" when nothing is left. A Windows device name (CON, PRN,
+// AUX, NUL, COM1-COM9, LPT1-LPT9) gets "_" in front of it.
 std::string Q7MFileSafeName(std::string_view text);
 
 // The text of "main.c": the program with everything between the comment
@@ -57,12 +59,14 @@ struct ModularFiles {
 ModularFiles BuildModularFiles(Document& doc, std::string_view programText);
 
 struct ModularWriteResult {
-  std::size_t written = 0;  // files written, in order, before any failure
+  std::size_t written = 0;  // files that replaced their old files, in order
   FileResult result;        // the first failure, which names its file
 };
 
-// Writes the files into the folder one after the other, each through a
-// temporary file; stops at the first file that cannot be written.
+// Writes the files into the folder all or nothing: each goes to a temporary
+// file there first, and only when all are written do they replace their
+// files. When one cannot be written, no file is replaced and no temporary
+// file is left.
 ModularWriteResult WriteModularFiles(const std::string& folder, const std::vector<ModularFile>& files);
 
 // The command: checks the program, asks for the folder, builds the files and
