@@ -16,6 +16,7 @@
 #include "app/Commands.h"
 #include "app/RungCommands.h"
 #include "app/RungList.h"
+#include "app/qt/ControlFont.h"
 #include "app/qt/ControlTable.h"
 #include "app/qt/Dialogs.h"
 #include "canvas/qt/LadderCanvasWidget.h"
@@ -138,6 +139,8 @@ void MainWindow::CreateControls() {
         widget = rungList_;
         break;
     }
+    // The canvas draws with the application's font, the controls with theirs.
+    if (control.kind != ControlKind::Canvas) widget->setFont(ControlFont());
     widget->setObjectName(ToQt(control.name));
     widget->setGeometry(control.left, control.top, control.width, control.height);
     if (!control.tooltip.empty()) widget->setToolTip(ToQt(control.tooltip));
