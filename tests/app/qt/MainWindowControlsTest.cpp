@@ -91,12 +91,16 @@ void ExpectBuiltAsSpecified(QWidget* widget, const ControlDef& control) {
 TEST(MainWindowControls, EveryControlIsBuiltInTableOrderAsItsRowSays) {
   testing::TestWindow window;
   std::vector<std::string> built;
+  std::vector<std::string> windows;
   for (QObject* child : window->children()) {
-    if (child->isWidgetType()) built.push_back(child->objectName().toStdString());
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget == nullptr) continue;
+    (widget->isWindow() ? windows : built).push_back(Name(widget));
   }
   std::vector<std::string> listed;
   for (const ControlDef& control : gui::MainWindowControls()) listed.emplace_back(control.name);
   EXPECT_EQ(built, listed) << "the window holds exactly the controls of the table, in build order";
+  EXPECT_EQ(windows, std::vector<std::string>{"rungsWindow"}) << "and owns the preview window";
 
   for (const ControlDef& control : gui::MainWindowControls()) {
     SCOPED_TRACE(std::string(control.name));
