@@ -4,7 +4,7 @@
 q7m_packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev fonts-dejavu-core xvfb xauth
+  qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra xvfb xauth
   gcc-avr avr-libc arduino-core-avr
 )
 

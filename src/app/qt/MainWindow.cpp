@@ -14,9 +14,11 @@
 #include "app/Commands.h"
 #include "app/RungCommands.h"
 #include "app/RungList.h"
+#include "app/qt/ControlFont.h"
 #include "app/qt/ControlTable.h"
 #include "app/qt/Dialogs.h"
 #include "app/qt/ListRows.h"
+#include "app/qt/WindowPlacement.h"
 #include "canvas/qt/LadderCanvasWidget.h"
 #include "preview/AllRungsPreview.h"
 #include "preview/qt/RungsPreviewWindow.h"
@@ -76,7 +78,7 @@ void MainWindow::Layout() {
   // larger than it.
   setFixedSize(1468, 658);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
+    move(MainWindowPosition(screen->availableGeometry(), frameGeometry().size()));
   }
 }
 
@@ -139,6 +141,8 @@ void MainWindow::CreateControls() {
         widget = rungList_;
         break;
     }
+    // The canvas draws with the application's font, the controls with theirs.
+    if (control.kind != ControlKind::Canvas) widget->setFont(ControlFont());
     widget->setObjectName(ToQt(control.name));
     widget->setGeometry(control.left, control.top, control.width, control.height);
     if (!control.tooltip.empty()) widget->setToolTip(ToQt(control.tooltip));
@@ -168,12 +172,15 @@ void MainWindow::Event_Opening() {
 }
 
 void MainWindow::Event_Closing() {
-  if (rungsWindow_) rungsWindow_->close();
+  if (rungsWindow_) rungsWindow_->CloseWithOwner();
 }
 
-void MainWindow::showEvent(QShowEvent* event) {
-  Event_Opening();
-  QWidget::showEvent(event);
+void MainWindow::setVisible(bool visible) {
+  QWidget::setVisible(visible);
+  // Opens once this window is on the screen: the preview window it shows is
+  // then known to the window manager as this window's own, kept above it and
+  // minimized with it.
+  if (visible) Event_Opening();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -182,8 +189,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 RungsPreviewWindow* MainWindow::rungsWindow() {
-  if (!rungsWindow_) rungsWindow_ = std::make_unique<RungsPreviewWindow>();
-  return rungsWindow_.get();
+  if (!rungsWindow_) {
+    rungsWindow_ = new RungsPreviewWindow(this);
+    // Until it is shown, its frame is taken to be as thick as this window's.
+    const QSize frame = rungsWindow_->size() + frameGeometry().size() - size();
+    const QRect canvas(canvas_->mapToGlobal(QPoint(0, 0)), canvas_->size());
+    rungsWindow_->move(PreviewWindowPosition(screen()->availableGeometry(), frameGeometry(), canvas, frame));
+  }
+  return rungsWindow_;
 }
 
 void MainWindow::RungList_SelectionChanged() {

@@ -39,6 +39,8 @@ class MainWindow : public QWidget, public WindowServices {
   void Event_Opening();
   // The window's closing: closes the "All Rungs Preview" window.
   void Event_Closing();
+  // Showing the window opens it, once the window is on the screen.
+  void setVisible(bool visible) override;
 
   // Runs the command of the push button of that name, as a click on it does;
   // the commands of hidden and disabled buttons run too. A button whose
@@ -54,10 +56,11 @@ class MainWindow : public QWidget, public WindowServices {
 
   QListWidget* RungList() const { return rungList_; }
   LadderCanvasWidget* LadderCanvas() const { return canvas_; }
-  // The "All Rungs Preview" window, created the first time it is used.
+  // The "All Rungs Preview" window, created the first time it is used, owned
+  // by this window.
   RungsPreviewWindow* rungsWindow();
   // The same, without creating it: nullptr before its first use.
-  RungsPreviewWindow* rungsWindowIfCreated() const { return rungsWindow_.get(); }
+  RungsPreviewWindow* rungsWindowIfCreated() const { return rungsWindow_; }
 
   // WindowServices
   std::string FieldText(Field field) const override;
@@ -75,7 +78,6 @@ class MainWindow : public QWidget, public WindowServices {
   std::optional<std::string> AskFolder() override;
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -88,7 +90,7 @@ class MainWindow : public QWidget, public WindowServices {
   std::array<QLineEdit*, kFieldCount> fields_{};
   QListWidget* rungList_ = nullptr;
   LadderCanvasWidget* canvas_ = nullptr;
-  std::unique_ptr<RungsPreviewWindow> rungsWindow_;
+  RungsPreviewWindow* rungsWindow_ = nullptr;  // a child, deleted with this window
   bool opened_ = false;
 };
 

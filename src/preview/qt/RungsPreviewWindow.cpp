@@ -1,14 +1,14 @@
 #include "preview/qt/RungsPreviewWindow.h"
 
+#include <QCloseEvent>
 #include <QPlainTextEdit>
 
 #include "preview/qt/TextArea.h"
 
 namespace q7m::gui {
 
-RungsPreviewWindow::RungsPreviewWindow()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowMinimizeButtonHint) {
+RungsPreviewWindow::RungsPreviewWindow(QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint) {
   Layout();
   CreateControls();
 }
@@ -28,5 +28,19 @@ void RungsPreviewWindow::CreateControls() {
 void RungsPreviewWindow::SetText(std::string_view text) { SetAreaText(text_, text); }
 
 std::string RungsPreviewWindow::Text() const { return AreaText(text_); }
+
+void RungsPreviewWindow::CloseWithOwner() {
+  closingWithOwner_ = true;
+  close();
+  closingWithOwner_ = false;
+}
+
+void RungsPreviewWindow::closeEvent(QCloseEvent* event) {
+  if (closingWithOwner_) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
 
 }  // namespace q7m::gui

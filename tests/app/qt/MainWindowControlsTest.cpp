@@ -1,8 +1,13 @@
+#include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -86,12 +91,16 @@ void ExpectBuiltAsSpecified(QWidget* widget, const ControlDef& control) {
 TEST(MainWindowControls, EveryControlIsBuiltInTableOrderAsItsRowSays) {
   testing::TestWindow window;
   std::vector<std::string> built;
+  std::vector<std::string> windows;
   for (QObject* child : window->children()) {
-    if (child->isWidgetType()) built.push_back(child->objectName().toStdString());
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget == nullptr) continue;
+    (widget->isWindow() ? windows : built).push_back(Name(widget));
   }
   std::vector<std::string> listed;
   for (const ControlDef& control : gui::MainWindowControls()) listed.emplace_back(control.name);
   EXPECT_EQ(built, listed) << "the window holds exactly the controls of the table, in build order";
+  EXPECT_EQ(windows, std::vector<std::string>{"rungsWindow"}) << "and owns the preview window";
 
   for (const ControlDef& control : gui::MainWindowControls()) {
     SCOPED_TRACE(std::string(control.name));
@@ -224,6 +233,77 @@ TEST(MainWindowControls, EveryPushButtonAndNoOtherControlHasACommand) {
       NamesWhere([](const ControlDef& s) { return s.kind == ControlKind::PushButton; });
   EXPECT_EQ(commands, std::multiset<std::string>(buttons.begin(), buttons.end()))
       << "one command for each push button";
+}
+
+// What a control leaves for its text, from its width: the style's frame and
+// margins for its kind. A push button keeps the frame and the margin by which
+// the style sizes a button around its caption (the Fusion style's
+// sizeFromContents would also add a minimum width of 80, which is no margin);
+// a label keeps its margins, indent and frame; a text field keeps its frame,
+// its text margins and the 2 pixels that QLineEdit keeps on either side of
+// its text.
+int RoomForText(QWidget* widget, ControlKind kind) {
+  const QStyle* style = widget->style();
+  switch (kind) {
+    case ControlKind::PushButton: {
+      QStyleOptionButton option;
+      option.initFrom(widget);
+      return widget->width() - style->pixelMetric(QStyle::PM_ButtonMargin, &option, widget) -
+             2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, widget);
+    }
+    case ControlKind::Label: {
+      auto* label = qobject_cast<QLabel*>(widget);
+      return label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
+    }
+    case ControlKind::TextField: {
+      auto* field = qobject_cast<QLineEdit*>(widget);
+      QStyleOptionFrame option;
+      option.initFrom(field);
+      option.rect = field->rect();
+      option.lineWidth = field->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+      option.midLineWidth = 0;
+      option.state |= QStyle::State_Sunken;
+      const QRect contents = style->subElementRect(QStyle::SE_LineEditContents, &option, field);
+      constexpr int kLineEditInnerMargin = 2;
+      return contents.marginsRemoved(field->textMargins()).width() - 2 * kLineEditInnerMargin;
+    }
+    default:
+      return widget->width();
+  }
+}
+
+// The texts a control shows: a caption, a label's text, a field's text and
+// the hint it shows while empty.
+std::vector<QString> ShownTexts(QWidget* widget) {
+  if (auto* button = qobject_cast<QPushButton*>(widget)) return {button->text()};
+  if (auto* label = qobject_cast<QLabel*>(widget)) return {label->text()};
+  if (auto* field = qobject_cast<QLineEdit*>(widget)) return {field->text(), field->placeholderText()};
+  return {};
+}
+
+TEST(MainWindowControls, EveryShownTextFitsItsControl) {
+  testing::TestWindow window;
+  ASSERT_EQ(QFontInfo(window->Control("AddNOButton")->font()).family(), "DejaVu Sans Condensed")
+      << "the controls' font is installed (Debian package fonts-dejavu-extra)";
+  int measured = 0;
+  for (const ControlDef& control : gui::MainWindowControls()) {
+    QWidget* widget = window->Control(control.name);
+    if (widget->isHidden()) continue;
+    for (const QString& text : ShownTexts(widget)) {
+      if (text.isEmpty()) continue;
+      ++measured;
+      EXPECT_LE(widget->fontMetrics().horizontalAdvance(text), RoomForText(widget, control.kind))
+          << control.name << ": \"" << text.toStdString() << "\" is cut";
+    }
+  }
+  EXPECT_EQ(measured, 64 + 20 + 6)
+      << "the texts of the shown buttons and labels, and of the four shown fields with their hints";
+}
+
+TEST(MainWindowControls, TheCanvasKeepsTheApplicationFont) {
+  testing::TestWindow window;
+  EXPECT_EQ(window->LadderCanvas()->font(), QApplication::font());
+  EXPECT_NE(window->Control("ContactsGroupLabel")->font().family(), QApplication::font().family());
 }
 
 TEST(MainWindowControls, TheWindowHasAFixedClientAreaMinimizeAndCloseButtonsAndItsColour) {

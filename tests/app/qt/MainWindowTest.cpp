@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "app/qt/MainWindow.h"
@@ -46,7 +47,7 @@ TEST(MainWindow, StartsWithTheVersionTitleTheDefaultRungAndThePreviewWindow) {
   gui::RungsPreviewWindow* preview = window->rungsWindowIfCreated();
   ASSERT_NE(preview, nullptr);
   EXPECT_TRUE(preview->isVisible());
-  EXPECT_EQ(preview->parentWidget(), nullptr);
+  EXPECT_EQ(preview->parentWidget(), window.get()) << "owned by the main window";
   EXPECT_EQ(preview->windowTitle(), "All Rungs Preview");
   EXPECT_EQ(preview->size(), QSize(317, 400));
   EXPECT_EQ(preview->minimumSize(), preview->maximumSize()) << "not resizable";
@@ -65,6 +66,30 @@ TEST(MainWindow, BeforeItOpensTheDocumentIsEmpty) {
   EXPECT_EQ(doc.SelectedIndex, -1);
   EXPECT_TRUE(window.Rows().empty());
   EXPECT_EQ(window->rungsWindowIfCreated(), nullptr) << "created on first use";
+}
+
+// A window manager keeps a tool window above its owner, and minimizes it with
+// its owner, only when the owner is on the screen first.
+TEST(MainWindow, ShowsThePreviewWindowOnceItIsOnTheScreenItself) {
+  TestWindow window(false);
+  struct ShowWatch : QObject {
+    QWidget* main = nullptr;
+    int previewShows = 0;
+    bool mainWasOnTheScreen = false;
+    bool eventFilter(QObject* object, QEvent* event) override {
+      if (event->type() == QEvent::Show && object->objectName() == "rungsWindow") {
+        ++previewShows;
+        mainWasOnTheScreen = main->windowHandle() != nullptr && main->windowHandle()->isVisible();
+      }
+      return false;
+    }
+  } watch;
+  watch.main = window.get();
+  qApp->installEventFilter(&watch);
+  window->show();
+  qApp->removeEventFilter(&watch);
+  EXPECT_EQ(watch.previewShows, 1);
+  EXPECT_TRUE(watch.mainWasOnTheScreen);
 }
 
 TEST(MainWindow, OpensOnlyOnce) {

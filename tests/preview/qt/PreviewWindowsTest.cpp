@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -67,7 +68,10 @@ TEST_F(PreviewWindows, ThePreviewWindowIsOpenAndFilledRightAfterStartUp) {
   gui::RungsPreviewWindow* preview = window->rungsWindowIfCreated();
   ASSERT_NE(preview, nullptr);
   EXPECT_TRUE(preview->isVisible());
-  EXPECT_EQ(preview->parentWidget(), nullptr);
+  EXPECT_EQ(preview->parentWidget(), window.get()) << "owned by the main window";
+  ASSERT_NE(preview->windowHandle(), nullptr);
+  EXPECT_EQ(preview->windowHandle()->transientParent(), window->windowHandle())
+      << "kept above the main window, minimized and restored with it";
   EXPECT_EQ(preview->objectName(), "rungsWindow");
   EXPECT_EQ(preview->windowTitle(), "All Rungs Preview");
   EXPECT_EQ(preview->size(), QSize(317, 400));
@@ -106,6 +110,17 @@ TEST_F(PreviewWindows, TypedTextLastsUntilTheNextRebuild) {
   window.Click("AddCoilButton");
   EXPECT_EQ(window->PreviewText(),
             Lines({"Rung 1:", "|--[ startButton ]--[/stopButton]--(OUT output3)--|", ""}));
+}
+
+TEST_F(PreviewWindows, RefusesEveryCloseRequestButTheMainWindowsClosing) {
+  gui::RungsPreviewWindow& preview = Preview();
+  EXPECT_FALSE(preview.close()) << "the platform's close shortcut";
+  EXPECT_FALSE(preview.windowHandle()->close()) << "a window manager's close request";
+  EXPECT_TRUE(preview.isVisible());
+  EXPECT_EQ(window->PreviewText(), kDefaultPreview);
+
+  window->close();
+  EXPECT_FALSE(preview.isVisible());
 }
 
 TEST_F(PreviewWindows, TheRungsPreviewButtonShowsTheWindowWithoutRebuildingIt) {
