@@ -185,6 +185,8 @@ std::string ArduinoCompressCode(std::string_view code) {
         result += ' ';
         lastWasSpace = true;
       }
+      // The blanks that follow change nothing more.
+      while (i + 1 < code.size() && IsBlank(code[i + 1])) ++i;
       continue;
     }
     if (atLineStart && c == '#') {
