@@ -15,7 +15,7 @@
 namespace {
 
 // Times one program-text builder on a synthetic project of state.range(0)
-// rungs.
+// rungs; the bytes processed are those of the text built.
 void TimeProgramText(benchmark::State& state, std::string (*build)(q7m::Document&)) {
   q7m::bench::SilentWindow window;
   q7m::Document doc(window);
@@ -28,6 +28,7 @@ void TimeProgramText(benchmark::State& state, std::string (*build)(q7m::Document
     benchmark::DoNotOptimize(text.data());
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * rungs));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
   state.counters["text_bytes"] = static_cast<double>(bytes);
 }
 
@@ -51,7 +52,8 @@ void BM_ArduinoInoCompressed(benchmark::State& state) {
 BENCHMARK(BM_ArduinoInoCompressed)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Times work(doc, program) on a synthetic project whose program text is
-// built once, before the timing.
+// built once, before the timing; the bytes processed are those of the
+// program text.
 template <typename Work>
 void TimeOnProgramText(benchmark::State& state, Work work) {
   q7m::bench::SilentWindow window;
@@ -61,6 +63,7 @@ void TimeOnProgramText(benchmark::State& state, Work work) {
   const std::string program = q7m::Q7MCProjectText(doc);
   for (auto _ : state) work(doc, program);
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * rungs));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * program.size()));
 }
 
 // The self-check and the compaction of the legacy exports.

@@ -1,5 +1,7 @@
 #include "model/Document.h"
 
+#include <array>
+
 #include "model/DecimalReader.h"
 #include "model/GroupNumbering.h"
 #include "model/TextUtil.h"
@@ -32,23 +34,41 @@ void Append(std::vector<LadderElement>& elements, GroupNumbering& groups, Ladder
   elements.push_back(std::move(e));
 }
 
+// Calls each(piece) for every piece of the text between separators.
+template <typename Each>
+void ForEachPiece(std::string_view text, char separator, Each each) {
+  while (true) {
+    const std::size_t at = text.find(separator);
+    each(text.substr(0, at));
+    if (at == std::string_view::npos) return;
+    text.remove_prefix(at + 1);
+  }
+}
+
 void DecodeRecords(std::string_view text, std::vector<LadderElement>& elements) {
   GroupNumbering groups;
-  for (std::string_view record : Split(text, ";")) {
+  ForEachPiece(text, ';', [&](std::string_view record) {
     record = Trim(record);
-    if (record.empty()) continue;
-    const std::vector<std::string_view> fields = Split(record, "|");
-    if (fields.size() < 2) continue;
+    if (record.empty()) return;
+    // The first seven fields and their count; fields after the seventh are
+    // ignored.
+    std::array<std::string_view, 7> fields;
+    std::size_t count = 0;
+    ForEachPiece(record, '|', [&](std::string_view field) {
+      if (count < fields.size()) fields[count] = field;
+      ++count;
+    });
+    if (count < 2) return;
     LadderElement e;
     e.Kind = ToUpperAscii(Trim(fields[0]));
     e.LabelText = TrimCopy(fields[1]);
-    e.GPIO = fields.size() >= 3 ? TrimCopy(fields[2]) : std::string();
-    const std::int64_t group = fields.size() >= 4 ? ReadDecimalInteger(Trim(fields[3])) : -1;
-    e.CoilMode = fields.size() >= 5 ? ToUpperAscii(Trim(fields[4])) : std::string("OUT");
-    e.PresetMS = fields.size() >= 6 ? TrimCopy(fields[5]) : std::string("1000");
-    e.DebounceMS = fields.size() >= 7 ? TrimCopy(fields[6]) : std::string("0");
+    e.GPIO = count >= 3 ? TrimCopy(fields[2]) : std::string();
+    const std::int64_t group = count >= 4 ? ReadDecimalInteger(Trim(fields[3])) : -1;
+    e.CoilMode = count >= 5 ? ToUpperAscii(Trim(fields[4])) : std::string("OUT");
+    e.PresetMS = count >= 6 ? TrimCopy(fields[5]) : std::string("1000");
+    e.DebounceMS = count >= 7 ? TrimCopy(fields[6]) : std::string("0");
     Append(elements, groups, std::move(e), group);
-  }
+  });
 }
 
 // Removes the first occurrence of what, wherever it stands.

@@ -5,7 +5,8 @@
 namespace q7m {
 
 bool IsAsciiSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+  // Tab, line feed, vertical tab, form feed and carriage return are 9 to 13.
+  return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -23,6 +24,12 @@ std::string_view Trim(std::string_view text) {
 }
 
 std::string TrimCopy(std::string_view text) { return std::string(Trim(text)); }
+
+void TrimInPlace(std::string& text) {
+  const std::string_view kept = Trim(text);
+  text.erase(static_cast<std::size_t>(kept.data() + kept.size() - text.data()));
+  text.erase(0, static_cast<std::size_t>(kept.data() - text.data()));
+}
 
 namespace {
 char UpperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }

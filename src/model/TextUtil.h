@@ -19,6 +19,8 @@ bool IsNameChar(char c);
 
 std::string_view Trim(std::string_view text);
 std::string TrimCopy(std::string_view text);
+// Trims the text where it stands, without a copy of what stays.
+void TrimInPlace(std::string& text);
 
 std::string ToUpperAscii(std::string_view text);
 std::string ToLowerAscii(std::string_view text);

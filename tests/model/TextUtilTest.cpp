@@ -13,6 +13,17 @@ TEST(TextUtil, TrimRemovesBlanksTabsAndLineBreaksAtBothEnds) {
   EXPECT_EQ(Trim(" \t a b \r\n"), "a b");
   EXPECT_EQ(Trim("   "), "");
   EXPECT_EQ(Trim(""), "");
+  // Vertical tab and form feed are white space too; other control
+  // characters are not.
+  EXPECT_EQ(Trim("\v\fa\x08\x0E"), "a\x08\x0E");
+}
+
+TEST(TextUtil, TrimInPlaceKeepsWhatTrimKeeps) {
+  for (const char* text : {" \t a b \r\n", "   ", "", "a", "\n\nx y", "x y\n\n"}) {
+    std::string trimmed = text;
+    TrimInPlace(trimmed);
+    EXPECT_EQ(trimmed, Trim(text)) << text;
+  }
 }
 
 TEST(TextUtil, CaseInsensitiveComparisonsAreAscii) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "codegen/arduino/SketchLayout.h"
+
 namespace q7m {
 
 class Document;
@@ -26,5 +28,9 @@ std::string ArduinoProjectText(Document& doc);
 
 // The sketch body made from a given C-dialect program text.
 std::string ArduinoSketchBody(std::string_view program);
+
+// The banner followed by the sketch body made from the program text, every
+// line laid out as given or by brace depth, in one pass over the program.
+std::string ArduinoSketchText(std::string_view program, std::string_view banner, SketchLines::Layout layout);
 
 }  // namespace q7m

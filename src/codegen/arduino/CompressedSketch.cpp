@@ -1,10 +1,12 @@
 #include "codegen/arduino/CompressedSketch.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "codegen/arduino/ArduinoExport.h"
 #include "codegen/arduino/ArduinoSketch.h"
+#include "codegen/c/Q7MCProjectText.h"
 #include "model/Document.h"
 #include "model/LineEnding.h"
 #include "model/TextUtil.h"
@@ -19,6 +21,30 @@ bool IsTightPunctuation(char c) {
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A character the squeezing copies without a second look outside texts:
+// none of the quote, the slash, line breaks, blanks, "#" and the tight
+// punctuation.
+bool IsOrdinary(char c) {
+  switch (c) {
+    case '"':
+    case '/':
+    case '\r':
+    case '\n':
+    case ' ':
+    case '\t':
+    case '#':
+    case '{':
+    case '}':
+    case ';':
+    case '(':
+    case ')':
+    case ',':
+      return false;
+    default:
+      return true;
+  }
+}
 
 struct Replacement {
   std::string_view pattern;
@@ -53,6 +79,19 @@ struct Range {
   std::size_t end;
 };
 
+// The first occurrence of a pattern of a blank and another character at or
+// after from, looked for by the other character, which is the rarer.
+std::size_t FindBlankPair(const std::string& text, std::string_view pattern, std::size_t from) {
+  const bool blankFirst = pattern[0] == ' ';
+  const char other = blankFirst ? pattern[1] : pattern[0];
+  for (std::size_t at = text.find(other, from + (blankFirst ? 1 : 0)); at != std::string::npos;
+       at = text.find(other, at + 1)) {
+    if (blankFirst && text[at - 1] == ' ') return at - 1;
+    if (!blankFirst && at + 1 < text.size() && text[at + 1] == ' ') return at;
+  }
+  return std::string::npos;
+}
+
 // Replaces the first occurrence of the pattern that lies outside every
 // directive range; the ranges after it move with the text. A pattern never
 // holds a line break, so it lies either wholly inside a range or outside.
@@ -60,7 +99,7 @@ void ReplaceFirstOutside(std::string& text, std::vector<Range>& directives, cons
   std::size_t from = 0;
   std::size_t range = 0;
   while (true) {
-    const std::size_t at = text.find(r.pattern, from);
+    const std::size_t at = FindBlankPair(text, r.pattern, from);
     if (at == std::string::npos) return;
     while (range < directives.size() && directives[range].end <= at) ++range;
     if (range < directives.size() && directives[range].begin <= at) {
@@ -91,6 +130,22 @@ std::string ArduinoCompressCode(std::string_view code) {
 
   for (std::size_t i = 0; i < code.size(); ++i) {
     const char c = code[i];
+    if (inString && c != '"') {
+      // The text up to its closing quote, as it stands.
+      const std::size_t end = std::min(code.find('"', i), code.size());
+      result.append(code, i, end - i);
+      i = end - 1;
+      continue;
+    }
+    if (!inString && IsOrdinary(c)) {
+      std::size_t end = i + 1;
+      while (end < code.size() && IsOrdinary(code[end])) ++end;
+      result.append(code, i, end - i);
+      i = end - 1;
+      atLineStart = false;
+      lastWasSpace = false;
+      continue;
+    }
     if (c == '"') {
       result += c;
       lastWasSpace = false;
@@ -130,6 +185,8 @@ std::string ArduinoCompressCode(std::string_view code) {
         result += ' ';
         lastWasSpace = true;
       }
+      // The blanks that follow change nothing more.
+      while (i + 1 < code.size() && IsBlank(code[i + 1])) ++i;
       continue;
     }
     if (atLineStart && c == '#') {
@@ -149,13 +206,13 @@ std::string ArduinoCompressCode(std::string_view code) {
   if (inDirective) directives.back().end = result.size();
 
   for (const Replacement& r : kCleanUps) ReplaceFirstOutside(result, directives, r);
-  return TrimCopy(result);
+  TrimInPlace(result);
+  return result;
 }
 
 std::string BuildArduinoInoExportCompressed(Document& doc) {
-  std::string text = ArduinoCopyrightHeader();
-  text += ArduinoProjectText(doc);
-  return ArduinoCompressCode(text);
+  return ArduinoCompressCode(
+      ArduinoSketchText(Q7MCProjectText(doc), ArduinoCopyrightHeader(), SketchLines::Layout::AsGiven));
 }
 
 void ExportArduinoCompressedButton_Pressed(Document& doc) {

@@ -56,18 +56,15 @@ void AppendHeader(std::string& code, std::int64_t rungNumber, std::string_view c
 
 }  // namespace
 
-std::string RungToQ7MBasic(Document& doc, std::string_view rungText, std::int64_t rungNumber,
-                           std::string_view comment) {
-  doc.LoadRungText(rungText);
-
+void AppendRungQ7MBasic(std::string& code, const std::vector<LadderElement>& elements,
+                        std::int64_t rungNumber, std::string_view comment) {
   // The elements of each kind, in element order.
   std::array<std::vector<const LadderElement*>, kKindCount + 1> byKind;
-  for (const LadderElement& e : doc.Elements) {
+  for (const LadderElement& e : elements) {
     byKind[static_cast<std::size_t>(KindFromCode(e.Kind))].push_back(&e);
   }
-  const std::string cond = RungCondition(doc.Elements);
+  const std::string cond = RungCondition(elements);
 
-  std::string code;
   AppendHeader(code, rungNumber, comment);
   bool hasOutput = false;
   for (const OutputBlock& block : kOutputBlocks) {
@@ -80,6 +77,13 @@ std::string RungToQ7MBasic(Document& doc, std::string_view rungText, std::int64_
     AppendLine(code, 1, {"// Rung ", IntToText(rungNumber), " has no output element."});
     AppendEmptyLine(code);
   }
+}
+
+std::string RungToQ7MBasic(Document& doc, std::string_view rungText, std::int64_t rungNumber,
+                           std::string_view comment) {
+  doc.LoadRungText(rungText);
+  std::string code;
+  AppendRungQ7MBasic(code, doc.Elements, rungNumber, comment);
   return code;
 }
 

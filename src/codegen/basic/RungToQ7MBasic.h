@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "model/LadderElement.h"
 
 namespace q7m {
 
@@ -17,5 +20,10 @@ class Document;
 // caller that translates rungs loads the current rung again when it is done.
 std::string RungToQ7MBasic(Document& doc, std::string_view rungText, std::int64_t rungNumber,
                            std::string_view comment);
+
+// Appends the Q7M Basic code of a rung already decoded to the code; leaves
+// the document alone.
+void AppendRungQ7MBasic(std::string& code, const std::vector<LadderElement>& elements,
+                        std::int64_t rungNumber, std::string_view comment);
 
 }  // namespace q7m

@@ -243,11 +243,30 @@ const CollectionTexts& Q7MCCollectionTexts() {
   return texts;
 }
 
-ProgramCollections CollectProgram(Document& doc, const CollectionTexts& texts) {
-  Collector collector(doc.Services(), texts);
-  for (const std::string& rung : doc.Rungs) {
-    doc.LoadRungText(rung);
-    for (const LadderElement& e : doc.Elements) collector.Element(e);
+DecodedRungs DecodeRungs(const std::vector<std::string>& rungTexts) {
+  DecodedRungs rungs;
+  rungs.reserve(rungTexts.size());
+  for (const std::string& text : rungTexts) rungs.push_back(DecodeRungText(text));
+  return rungs;
+}
+
+std::size_t ProgramTextSizeGuess(const std::vector<std::string>& rungTexts) {
+  // A rung's header and the blocks of its outputs come to about six bytes
+  // of code for each byte of its text, and the declarations of its tags to
+  // about one more; the banner and the scan loop's frame are a few lines.
+  constexpr std::size_t kPerRung = 256;
+  constexpr std::size_t kPerRungTextByte = 8;
+  constexpr std::size_t kFrame = 4096;
+  std::size_t size = kFrame;
+  for (const std::string& text : rungTexts) size += kPerRung + text.size() * kPerRungTextByte;
+  return size;
+}
+
+ProgramCollections CollectProgram(WindowServices& window, const DecodedRungs& rungs,
+                                  const CollectionTexts& texts) {
+  Collector collector(window, texts);
+  for (const std::vector<LadderElement>& rung : rungs) {
+    for (const LadderElement& e : rung) collector.Element(e);
   }
   return collector.Result();
 }

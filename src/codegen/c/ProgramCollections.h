@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
-#include <cstddef>
 #include <vector>
+
+#include "model/LadderElement.h"
 
 // The program-wide collection pass: one walk over every rung of the project
 // that gathers what a generated program needs before and at the top of its
@@ -12,7 +14,7 @@
 // it with the texts of its own dialect.
 namespace q7m {
 
-class Document;
+class WindowServices;
 
 // An ordered list of texts without repeats: entries stay in the order they
 // were first added. Membership is a lookup in a hash table of entry
@@ -96,11 +98,19 @@ struct CollectionTexts {
 // The texts of the controller's C dialect.
 const CollectionTexts& Q7MCCollectionTexts();
 
-// Walks every rung of doc.Rungs, loading each into doc.Elements with
-// LoadRungText, and gathers the collections. Leaves the last rung loaded (an
-// empty Rungs loads nothing); putting the current rung back is the caller's
-// job. An analog channel outside 0 to 3 shows the window's message once for
-// each such element.
-ProgramCollections CollectProgram(Document& doc, const CollectionTexts& texts);
+// The elements of every rung, in program order: each rung text decoded once
+// (DecodeRungText), for the collection pass and the rung translation alike.
+using DecodedRungs = std::vector<std::vector<LadderElement>>;
+DecodedRungs DecodeRungs(const std::vector<std::string>& rungTexts);
+
+// A generous guess at the size of a program text made from these rungs, to
+// reserve before it is written: the text then grows without being copied.
+std::size_t ProgramTextSizeGuess(const std::vector<std::string>& rungTexts);
+
+// Walks every element of the decoded rungs and gathers the collections. An
+// analog channel outside 0 to 3 shows the window's message once for each
+// such element.
+ProgramCollections CollectProgram(WindowServices& window, const DecodedRungs& rungs,
+                                  const CollectionTexts& texts);
 
 }  // namespace q7m

@@ -103,13 +103,13 @@ void AppendReads(std::string& text, const ProgramCollections& c) {
   AppendLoopSection(text, "// Apply Debounce Filters", c.DebounceLines);
 }
 
-void AppendRungs(std::string& text, Document& doc) {
+void AppendRungs(std::string& text, const Document& doc, const DecodedRungs& rungs) {
   AppendLine(text, 1, {"// Execute Ladder Rungs"});
-  for (std::size_t i = 0; i < doc.Rungs.size(); ++i) {
+  for (std::size_t i = 0; i < rungs.size(); ++i) {
     // A rung without a comment entry is translated with the empty comment.
     const std::string_view comment =
         i < doc.RungComments.size() ? std::string_view(doc.RungComments[i]) : std::string_view();
-    text += RungToQ7MC(doc, doc.Rungs[i], static_cast<std::int64_t>(i) + 1, comment);
+    AppendRungQ7MC(text, rungs[i], static_cast<std::int64_t>(i) + 1, comment);
   }
 }
 
@@ -136,26 +136,26 @@ void AppendScanEnd(std::string& text, const ProgramCollections& c) {
 
 std::string Q7MCProjectText(Document& doc) {
   doc.SaveCurrentRung();
-  const std::int64_t currentRung = doc.CurrentRungIndex;
-  const bool hasCurrentRung = doc.HasCurrentRung();
-
-  const ProgramCollections c = CollectProgram(doc, Q7MCCollectionTexts());
+  const DecodedRungs rungs = DecodeRungs(doc.Rungs);
+  const ProgramCollections c = CollectProgram(doc.Services(), rungs, Q7MCCollectionTexts());
 
   std::string text;
+  text.reserve(ProgramTextSizeGuess(doc.Rungs));
   AppendBanner(text);
   AppendDeclarations(text, c);
   AppendPinSetUp(text, c);
   AppendPreLoopItems(text, c);
   AppendLine(text, 0, {"while(1){"});
   AppendReads(text, c);
-  AppendRungs(text, doc);
+  AppendRungs(text, doc, rungs);
   AppendScanEnd(text, c);
   AppendLine(text, 0, {"}"});
 
-  // Neither the pass nor the translation changes Rungs, so the entry at the
-  // remembered index is still the rung text SaveCurrentRung stored.
-  doc.CurrentRungIndex = currentRung;
-  if (hasCurrentRung) doc.LoadRungText(doc.Rungs[static_cast<std::size_t>(currentRung)]);
+  if (doc.HasCurrentRung()) {
+    doc.LoadRungText(doc.Rungs[static_cast<std::size_t>(doc.CurrentRungIndex)]);
+  } else if (!doc.Rungs.empty()) {
+    doc.LoadRungText(doc.Rungs.back());
+  }
   doc.Services().RefreshRungList();
   return text;
 }

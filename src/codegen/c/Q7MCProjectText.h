@@ -12,9 +12,10 @@ class Document;
 // and scan timing). Every line ends with the native line ending.
 //
 // Saves the current rung first, so the rung being edited is part of the
-// program, then borrows doc.Elements to decode every rung. At the end the
-// current rung is loaded again (selection cleared, element fields reset as
-// LoadRungText leaves them) and the rung list is refreshed.
+// program, then decodes every rung once. At the end the current rung is
+// loaded again (selection cleared, element fields reset as LoadRungText
+// leaves them; without a current rung the last rung is loaded) and the rung
+// list is refreshed.
 std::string Q7MCProjectText(Document& doc);
 
 }  // namespace q7m

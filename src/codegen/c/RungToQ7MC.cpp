@@ -76,22 +76,19 @@ void AppendHeader(std::string& code, std::int64_t rungNumber, std::string_view c
 
 }  // namespace
 
-std::string RungToQ7MC(Document& doc, std::string_view rungText, std::int64_t rungNumber,
-                       std::string_view comment) {
-  doc.LoadRungText(rungText);
-
+void AppendRungQ7MC(std::string& code, const std::vector<LadderElement>& elements, std::int64_t rungNumber,
+                    std::string_view comment) {
   // Each output element in the list of its kind, in element order.
   std::array<std::vector<const LadderElement*>, kOutputKinds.size()> outputs;
   bool hasOutput = false;
-  for (const LadderElement& e : doc.Elements) {
+  for (const LadderElement& e : elements) {
     const std::size_t row = kOutputRowOfKind[static_cast<std::size_t>(KindFromCode(e.Kind))];
     if (row == kNoOutput) continue;
     outputs[row].push_back(&e);
     hasOutput = true;
   }
-  const std::string cond = RungCondition(doc.Elements);
+  const std::string cond = RungCondition(elements);
 
-  std::string code;
   AppendHeader(code, rungNumber, comment);
   for (std::size_t row = 0; row < kOutputKinds.size(); ++row) {
     const BlockWriter write = kOutputKinds[row].write;
@@ -103,6 +100,13 @@ std::string RungToQ7MC(Document& doc, std::string_view rungText, std::int64_t ru
                {"// Rung ", IntToText(rungNumber), " has no coil, timer, or counter output."});
     AppendEmptyLine(code);
   }
+}
+
+std::string RungToQ7MC(Document& doc, std::string_view rungText, std::int64_t rungNumber,
+                       std::string_view comment) {
+  doc.LoadRungText(rungText);
+  std::string code;
+  AppendRungQ7MC(code, doc.Elements, rungNumber, comment);
   return code;
 }
 

@@ -93,6 +93,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArduinoIndentCodeTest, ::testing::Values(
     Indentation{"SingleQuotesAreOrdinary", "c='{';\ny\n", "c='{';\n  y\n"},
     Indentation{"TheTextFlagEndsWithTheLine", "s=\"{\n{\ny\n", "s=\"{\n{\n  y\n"}));
 
+// --- Laying out the sketch as it is written ----------------------------------------------
+
+struct Program {
+  const char* name;
+  const char* text;
+};
+
+void PrintTo(const Program& c, std::ostream* os) { *os << c.name; }
+
+class LaidOutSketchTest : public ::testing::TestWithParam<Program> {};
+
+// Writing the lines of the sketch in their place gives what re-indenting the
+// whole banner and body gives, also when the lines before setup() or loop()
+// leave another depth than a balanced text.
+TEST_P(LaidOutSketchTest, IsTheBannerAndBodyReindented) {
+  const std::string program = NormalizeLineBreaks(GetParam().text);
+  EXPECT_EQ(ArduinoSketchText(program, ArduinoCopyrightHeader(), SketchLines::Layout::ByBraceDepth),
+            ArduinoIndentCode(ArduinoCopyrightHeader() + ArduinoSketchBody(program)));
+  EXPECT_EQ(ArduinoSketchText(program, ArduinoCopyrightHeader(), SketchLines::Layout::AsGiven),
+            ArduinoCopyrightHeader() + ArduinoSketchBody(program));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, LaidOutSketchTest, ::testing::Values(
+    Program{"Empty", ""},
+    Program{"AScanLoop",
+            "// Logic Variables\nx=0;\n$s=\"\";\nwhile(1){\n    q7m_tx=get_ticks(1);\n    if(a){\n"
+            "        x=1;\n    }else{\n        $s=\"$b {\";\n    }\n    wait(q7m_wait_time);\n}\n"},
+    Program{"AnOpeningBraceInAPin", "a_pin=1{;\nwhile(1){\n    if(a){\n        x=1;\n    }\n}\n"},
+    Program{"AClosingBraceInAPin", "a_pin=}}};\nwhile(1){\n    if(a){\n        x=1;\n    }\n}\n"},
+    Program{"AFunctionNameWithABrace", "call function(\"f{\");\nwhile(1){\n    call function(\"g}\");\n    y=2;\n}\n"},
+    Program{"AnUnbalancedInitBlock",
+            "// Q7M_VERBATIM_INIT_BEGIN\nif(x){\n  {\n// Q7M_VERBATIM_INIT_END\nwhile(1){\n    if(a){\n"
+            "        x=1;\n    }\n}\n"},
+    Program{"AnInitBlockThatClosesTooMuch",
+            "// Q7M_VERBATIM_INIT_BEGIN\n}}}\n// Q7M_VERBATIM_INIT_END\nwhile(1){\n    if(a){\n        x=1;\n"
+            "    }\n}\n"},
+    Program{"ALoopBlockAndMarginLines",
+            "while(1){\n// Q7M_VERBATIM_LOOP_BEGIN\n/* a\n * {\n */\n  \t\nint y = 1;\n"
+            "// Q7M_VERBATIM_LOOP_END\n    z=get_input(z_pin);\n}\n"},
+    Program{"ASigilBetweenTwoSlashes", "while(1){\n    x=1;/$/ {\n    y=2;\n}\n"},
+    Program{"NoScanLoopEnd", "while(1){\n    if(a){\n        x=1;\n"}));
+
 // --- The readable sketch ------------------------------------------------------------
 
 class ArduinoExportTest : public testing::TempFolderTest {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "model/TextUtil.h"
 
 namespace q7m {
 namespace {
@@ -139,9 +142,88 @@ INSTANTIATE_TEST_SUITE_P(Lines, CodeBracesTest, ::testing::Values(
     Braces{"", 0, 0, ""}));
 
 TEST(ForEachSourceLine, SplitsAtEveryKindOfLineBreak) {
-  std::vector<std::string> lines;
-  ForEachSourceLine("a\r\nb\rc\nd\n", [&](std::string_view line) { lines.emplace_back(line); });
-  EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c", "d", ""}));
+  const auto linesOf = [](std::string_view text) {
+    std::vector<std::string> lines;
+    ForEachSourceLine(text, [&](std::string_view line) { lines.emplace_back(line); });
+    return lines;
+  };
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(linesOf("a\r\nb\rc\nd\n"), (Lines{"a", "b", "c", "d", ""}));
+  EXPECT_EQ(linesOf(""), (Lines{""}));
+  EXPECT_EQ(linesOf("a"), (Lines{"a"}));
+  EXPECT_EQ(linesOf("\r\r\n\n\r"), (Lines{"", "", "", "", ""}));
+  EXPECT_EQ(linesOf("a\rb\rc\nd\ne\r\n"), (Lines{"a", "b", "c", "d", "e", ""}));
+}
+
+// One line, the text it keeps without sigils and the code braces of that
+// text.
+struct SigilCase {
+  const char* line;
+  const char* text;
+  std::int64_t openings;
+  std::int64_t closings;
+};
+
+void PrintTo(const SigilCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+
+class RemoveSigilsCountingBracesTest : public ::testing::TestWithParam<SigilCase> {};
+
+TEST_P(RemoveSigilsCountingBracesTest, IsTheLineWithoutSigilsAndItsBraces) {
+  std::string buffer;
+  const std::string_view line = GetParam().line;
+  const SigilFreeLine s = RemoveSigilsCountingBraces(line, Trim(line), buffer);
+  EXPECT_EQ(s.text, GetParam().text);
+  EXPECT_EQ(s.text, ArduinoRemoveStringSigils(line));
+  EXPECT_EQ(s.trimmed, Trim(s.text));
+  EXPECT_EQ(s.braces.openings, GetParam().openings);
+  EXPECT_EQ(s.braces.closings, GetParam().closings);
+  EXPECT_EQ(s.braces.openings, CountCodeBraces(s.text).openings);
+  EXPECT_EQ(s.braces.closings, CountCodeBraces(s.text).closings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, RemoveSigilsCountingBracesTest, ::testing::Values(
+    SigilCase{"    if(a){", "    if(a){", 1, 0},
+    SigilCase{"  }else{  ", "  }else{  ", 1, 1},
+    SigilCase{"$s=\"{$}\"; {", "s=\"{$}\"; {", 1, 0},
+    SigilCase{"x=1;/$/ {", "x=1;// {", 0, 0},
+    SigilCase{"  $  ", "    ", 0, 0},
+    SigilCase{"// {$x}", "// {x}", 0, 0},
+    SigilCase{"", "", 0, 0}));
+
+struct CallsCase {
+  const char* line;
+  CallsInLine calls;
+};
+
+void PrintTo(const CallsCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+
+class FindCallsTest : public ::testing::TestWithParam<CallsCase> {};
+
+TEST_P(FindCallsTest, FindsTheCallsTheTranslationChanges) {
+  const CallsInLine found = FindCalls(GetParam().line);
+  const CallsInLine& expected = GetParam().calls;
+  EXPECT_EQ(found.ticks, expected.ticks);
+  EXPECT_EQ(found.ticksOfOne, expected.ticksOfOne);
+  EXPECT_EQ(found.input, expected.input);
+  EXPECT_EQ(found.analog, expected.analog);
+  EXPECT_EQ(found.function, expected.function);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, FindCallsTest, ::testing::Values(
+    CallsCase{"x=get_ticks(1)-y;", {.ticks = true, .ticksOfOne = true}},
+    CallsCase{"x=GET_TICKS(2);", {.ticks = true}},
+    CallsCase{"x=Get_Input(p)+read_CAL_adc(1);", {.input = true, .analog = true}},
+    CallsCase{"CALL FUNCTION(\"f\");", {.function = true}},
+    CallsCase{"(get_ticks)(1) sget_ticks (", {}},
+    CallsCase{"x=got_ticks(1);", {}}));
+
+// Every line translates as the whole translation of the line does.
+TEST_P(ArduinoLineFromQ7MTest, IsTheTranslationOfTheSigilFreeLine) {
+  std::string buffer;
+  const std::string_view line = GetParam().line;
+  const SigilFreeLine s = RemoveSigilsCountingBraces(line, Trim(line), buffer);
+  const std::optional<ArduinoTranslation> t = TranslateSigilFreeLine(s.text, s.trimmed, FindCalls(s.text));
+  EXPECT_EQ(t ? t->line : std::string(s.text), GetParam().arduino);
 }
 
 }  // namespace

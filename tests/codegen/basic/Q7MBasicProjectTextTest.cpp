@@ -501,8 +501,9 @@ z=3;
 
 TEST_F(Q7MBasicProjectTextTest, TheDefaultFirstRungGivesTheSameCollectionsAsTheCDialect) {
   doc.InitRung();
-  const ProgramCollections basic = CollectProgram(doc, Q7MBasicCollectionTexts());
-  const ProgramCollections c = CollectProgram(doc, Q7MCCollectionTexts());
+  const DecodedRungs rungs = DecodeRungs(doc.Rungs);
+  const ProgramCollections basic = CollectProgram(window, rungs, Q7MBasicCollectionTexts());
+  const ProgramCollections c = CollectProgram(window, rungs, Q7MCCollectionTexts());
   EXPECT_EQ(basic.InputTags.Entries(), c.InputTags.Entries());
   EXPECT_EQ(basic.OutputTags.Entries(), c.OutputTags.Entries());
   EXPECT_EQ(basic.LogicVariables.Entries(), c.LogicVariables.Entries());
@@ -514,7 +515,7 @@ TEST_F(Q7MBasicProjectTextTest, TheDefaultFirstRungGivesTheSameCollectionsAsTheC
 
 TEST_F(Q7MBasicProjectTextTest, AnyAnalogInputAnywhereSetsTheFlag) {
   Load("RUNG 1\nNO|a||0|OUT|1000|0\n\nRUNG 2\n\n\nRUNG 3\nAIN|a|7|0|OUT|1000|0;AIN|a|7|0|OUT|1000|0\n\n");
-  const ProgramCollections c = CollectProgram(doc, Q7MBasicCollectionTexts());
+  const ProgramCollections c = CollectProgram(window, DecodeRungs(doc.Rungs), Q7MBasicCollectionTexts());
   EXPECT_TRUE(c.ReadsAnalogInput);
   EXPECT_EQ(c.AnalogReadLines.Entries(), (std::vector<std::string>{"a=readADCMV(0);"}));
   EXPECT_EQ(window.messages.size(), 2u);
@@ -554,7 +555,7 @@ TEST_F(Q7MBasicProjectTextTest, PutsBackTheRungTheSelectionAndTheSevenFields) {
   EXPECT_EQ(window.rungRows.size(), 2u);
 }
 
-TEST_F(Q7MBasicProjectTextTest, WithoutACurrentRungNothingIsReloadedButTheRestIsPutBack) {
+TEST_F(Q7MBasicProjectTextTest, WithoutACurrentRungTheLastRungIsLoadedAndTheRestIsPutBack) {
   doc.Rungs = {"COIL|a||0|SET|1000|0", "COIL|b||0|SET|1000|0"};
   doc.RungComments = {"only one"};
   doc.CurrentRungIndex = -1;
@@ -566,7 +567,7 @@ TEST_F(Q7MBasicProjectTextTest, WithoutACurrentRungNothingIsReloadedButTheRestIs
   EXPECT_EQ(doc.CurrentRungIndex, -1);
   EXPECT_EQ(doc.SelectedIndex, 3);
   EXPECT_EQ(window.FieldText(Field::LabelField), "kept");
-  // The last rung translated stays loaded: there is no current rung to load.
+  // There is no current rung to load again; the last rung is loaded.
   ASSERT_EQ(doc.Elements.size(), 1u);
   EXPECT_EQ(doc.Elements[0].LabelText, "b");
 }

@@ -70,11 +70,16 @@ Texts Filter(const std::string& t, const std::string& ms) {
           t + "_lastRaw=" + t + "_raw;"};
 }
 
+// The collections of the document's rungs.
+ProgramCollections CollectRungsOf(const Document& doc, const CollectionTexts& texts) {
+  return CollectProgram(doc.Services(), DecodeRungs(doc.Rungs), texts);
+}
+
 class CollectionPassTest : public testing::TempFolderTest {
  protected:
   Snapshot Collect(std::vector<std::string> rungs) {
     doc.Rungs = std::move(rungs);
-    return Of(CollectProgram(doc, Q7MCCollectionTexts()));
+    return Of(CollectRungsOf(doc, Q7MCCollectionTexts()));
   }
 
   testing::FakeServices window;
@@ -96,7 +101,7 @@ TEST_P(CollectionByKindTest, AddsItsDeclarationsReadsAndPins) {
   testing::FakeServices window;
   Document doc(window);
   doc.Rungs = {GetParam().rung};
-  EXPECT_EQ(Of(CollectProgram(doc, Q7MCCollectionTexts())), GetParam().expected);
+  EXPECT_EQ(Of(CollectRungsOf(doc, Q7MCCollectionTexts())), GetParam().expected);
   EXPECT_TRUE(window.messages.empty());
 }
 
@@ -180,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CollectionByKindTest, ::testing::Values(
 
 TEST_F(CollectionPassTest, TheDefaultFirstRung) {
   doc.InitRung();
-  EXPECT_EQ(Of(CollectProgram(doc, Q7MCCollectionTexts())),
+  EXPECT_EQ(Of(CollectRungsOf(doc, Q7MCCollectionTexts())),
             (Snapshot{.inputs = {"startButton", "stopButton"},
                       .outputs = {"motorRelay"},
                       .logic = {"startButton", "stopButton", "motorRelay"},
@@ -231,7 +236,7 @@ TEST_P(DebounceThresholdTest, IsTheCheckedDebounceTime) {
   testing::FakeServices window;
   Document doc(window);
   doc.Rungs = {std::string("NO|key|2|0|OUT|1000|") + GetParam().debounceMS};
-  const Snapshot s = Of(CollectProgram(doc, Q7MCCollectionTexts()));
+  const Snapshot s = Of(CollectRungsOf(doc, Q7MCCollectionTexts()));
   if (GetParam().threshold == nullptr) {
     EXPECT_TRUE(s.debounce.empty());
     EXPECT_TRUE(s.debounced.empty());
@@ -363,7 +368,7 @@ TEST_P(IncludeInitFallbackTest, GivesTheCommentLineInPlaceOfTheFile) {
   Document doc(window);
   const std::string path = GetParam().content == nullptr ? Path("missing.c") : Write("blank.c", GetParam().content);
   doc.Rungs = {"INCLUDE_PRELOOP_FILE|||0|OUT|" + path + "|0"};
-  const Snapshot s = Of(CollectProgram(doc, Q7MCCollectionTexts()));
+  const Snapshot s = Of(CollectRungsOf(doc, Q7MCCollectionTexts()));
   // Five lines; a blank label gives the title includeInit.
   EXPECT_EQ(s.includeBlocks,
             Texts{testing::Lines({"// Include init file: includeInit", "// Source: " + path,
@@ -398,21 +403,23 @@ TEST_F(CollectionPassTest, EqualBlocksAreKeptOnceAndTitlesMakeThemDiffer) {
 
 // --- State, empty projects and other dialects ------------------------------------
 
-TEST_F(CollectionPassTest, LeavesTheLastRungLoadedAndTheFieldsReset) {
+TEST_F(CollectionPassTest, LeavesTheDocumentAndTheWindowAlone) {
   doc.InitRung();
   doc.Rungs.push_back("TON|delay||0|OUT|1000|0");
   doc.RungComments.emplace_back("second");
   doc.SelectedIndex = 1;
   window.FillFields("typed");
+  const auto fields = window.fields;
+  const std::vector<LadderElement> elements = doc.Elements;
   const int redraws = window.redrawRequests;
   const int refreshes = window.refreshes;
-  CollectProgram(doc, Q7MCCollectionTexts());
-  EXPECT_EQ(doc.Elements, DecodeRungText("TON|delay||0|OUT|1000|0"));
-  EXPECT_EQ(doc.SelectedIndex, -1);
+  CollectRungsOf(doc, Q7MCCollectionTexts());
+  EXPECT_EQ(doc.Elements, elements);
+  EXPECT_EQ(doc.SelectedIndex, 1);
   EXPECT_EQ(doc.CurrentRungIndex, 0);
-  EXPECT_EQ(window.redrawRequests, redraws + 2);
+  EXPECT_EQ(window.redrawRequests, redraws);
   EXPECT_EQ(window.refreshes, refreshes);
-  EXPECT_EQ(window.fields, testing::FakeServices::FieldsAfterLoadRungText("typed"));
+  EXPECT_EQ(window.fields, fields);
   EXPECT_EQ(doc.RungComments, (Texts{"", "second"}));
 }
 
@@ -420,9 +427,8 @@ TEST_F(CollectionPassTest, NoRungsOrEmptyRungsGiveEmptyCollections) {
   doc.InitRung();
   const std::vector<LadderElement> before = doc.Elements;
   EXPECT_EQ(Collect({}), Snapshot{});
-  EXPECT_EQ(doc.Elements, before);
   EXPECT_EQ(Collect({"", " ; ;", "x"}), Snapshot{});
-  EXPECT_TRUE(doc.Elements.empty());
+  EXPECT_EQ(doc.Elements, before);
 }
 
 // A dialect of made-up texts: the pass writes exactly what its dialect says.
@@ -449,7 +455,7 @@ TEST_F(CollectionPassTest, AnotherDialectChangesOnlyItsOwnTexts) {
   doc.Rungs = {"NO|key|2|0|OUT|1000|20;SET_STRING|a b||0|OUT||0;AIN|lvl|9|0|OUT|1000|0",
                "TEMP|t||0|OUT|1000|0;PRELOOP_FUNC|go now||0|OUT|1000|0;NO|key|2|0|OUT|1000|20;"
                "INCLUDE_PRELOOP_FILE|boot||0|OUT|" + path + "|0"};
-  const Snapshot s = Of(CollectProgram(doc, TestDialect()));
+  const Snapshot s = Of(CollectRungsOf(doc, TestDialect()));
   EXPECT_EQ(s, (Snapshot{.inputs = {"key"},
                          .logic = {"key", "key_raw", "key_db", "key_lastRaw", "key_changeTime", "lvl", "t"},
                          .gpio = {"key_pin=2;"},

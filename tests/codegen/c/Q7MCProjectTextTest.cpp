@@ -390,12 +390,26 @@ TEST_F(Q7MCProjectTextTest, LoadsTheCurrentRungAgainAndRefreshesTheRungList) {
   EXPECT_EQ(doc.Elements, DecodeRungText(doc.Rungs[1]));
   EXPECT_EQ(doc.SelectedIndex, -1);
   EXPECT_EQ(window.fields, testing::FakeServices::FieldsAfterLoadRungText("typed"));
-  // Each rung is loaded by the pass and by its translation, then the
-  // current rung once more.
-  EXPECT_EQ(window.redrawRequests, redraws + 3 + 3 + 1);
+  // Every rung is decoded for the build alone; only the current rung is
+  // loaded, once.
+  EXPECT_EQ(window.redrawRequests, redraws + 1);
   EXPECT_EQ(window.refreshes, 1);
   EXPECT_EQ(window.selectedRungRow, 1);
   EXPECT_EQ(window.rungRows.size(), 3u);
+}
+
+TEST_F(Q7MCProjectTextTest, WithoutACurrentRungTheLastRungIsLoaded) {
+  Project({"COIL|a||0|SET|1000|0", "NO|b||0|OUT|1000|0;COIL|c||1|OUT|1000|0"});
+  doc.CurrentRungIndex = -1;
+  doc.SelectedIndex = 0;
+  window.FillFields("typed");
+  const std::string text = Q7MCProjectText(doc);
+  EXPECT_NE(text.find("    // RUNG 2"), std::string::npos);
+  EXPECT_EQ(doc.CurrentRungIndex, -1);
+  EXPECT_EQ(doc.Elements, DecodeRungText(doc.Rungs[1]));
+  EXPECT_EQ(doc.SelectedIndex, -1);
+  EXPECT_EQ(window.fields, testing::FakeServices::FieldsAfterLoadRungText("typed"));
+  EXPECT_EQ(window.refreshes, 1);
 }
 
 TEST_F(Q7MCProjectTextTest, BuildingTwiceGivesTheSameText) {

@@ -1,0 +1,63 @@
+#include "codegen/arduino/SketchLayout.h"
+
+#include <algorithm>
+
+#include "codegen/c/GeneratorText.h"
+#include "model/LineEnding.h"
+#include "model/TextUtil.h"
+
+namespace q7m {
+
+void SketchLines::Line(std::string_view line) {
+  if (layout_ == Layout::AsGiven) {
+    AppendLine(text_, 0, {line});
+    return;
+  }
+  // Trimming takes no brace away: white space is never a brace, and the
+  // walk over the code passes it by unchanged.
+  const std::string_view t = Trim(line);
+  Line(line, t, CountCodeBraces(t));
+}
+
+void SketchLines::Line(std::string_view line, std::string_view t, CodeBraces braces) {
+  if (layout_ == Layout::AsGiven) {
+    AppendLine(text_, 0, {line});
+    return;
+  }
+  if (t.empty()) {
+    AppendEmptyLine(text_);
+    return;
+  }
+  const bool closes = t.front() == '}';
+  if (closes && depth_ > 0) --depth_;
+  if (t.front() != '*' && !t.starts_with("/*")) text_.append(static_cast<std::size_t>(depth_) * 2, ' ');
+  AppendLine(text_, 0, {t});
+  depth_ += braces.openings;
+  // A leading "}" was taken off above already.
+  depth_ -= closes ? std::max<std::int64_t>(braces.closings - 1, 0) : braces.closings;
+  if (depth_ < 0) depth_ = 0;
+}
+
+void SketchLines::Line(std::int64_t level, std::initializer_list<std::string_view> pieces) {
+  if (layout_ == Layout::AsGiven) {
+    AppendLine(text_, level, pieces);
+    return;
+  }
+  pieces_.clear();
+  for (const std::string_view piece : pieces) pieces_ += piece;
+  Line(pieces_);
+}
+
+void SketchLines::Empty() { AppendEmptyLine(text_); }
+
+void SketchLines::Lines(std::string_view text) {
+  const char* const end = text.data() + text.size();
+  ForEachSourceLine(text, [&](std::string_view line) {
+    // The empty piece after a last line ending (or of an empty text) is no
+    // line of its own.
+    if (line.empty() && line.data() == end) return;
+    Line(line);
+  });
+}
+
+}  // namespace q7m
