@@ -164,7 +164,8 @@ std::string_view FileNameOf(std::string_view path) {
 }
 
 // An include block's name from its file: the name up to its first ".", or
-// the whole name when it has no dot or starts with one.
+// the whole name when it has no dot or starts with one. The caller trims it
+// like a typed name.
 std::string BlockNameOf(std::string_view path) {
   const std::string_view name = FileNameOf(path);
   const std::size_t dot = name.find('.');
@@ -227,7 +228,7 @@ void RunAddCommand(Document& document, const AddCommand& row) {
       label = orFallback(typed.empty() && selectedLabel ? *selectedLabel : typed);
       break;
     case LabelFrom::TypedOrFileName:
-      label = typed.empty() ? BlockNameOf(*chosenFile) : typed;
+      label = typed.empty() ? TrimCopy(BlockNameOf(*chosenFile)) : typed;
       break;
   }
 

@@ -189,6 +189,33 @@ TEST_F(ProjectCommandsTest, SaveThenLoadGivesTheSameProject) {
       << "the project file keeps comments on one field";
 }
 
+// An include block named after its file, whose name has a blank before the
+// dot, is saved as the next load reads it back.
+class IncludeNamedAfterItsFile : public ProjectCommandsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(IncludeNamedAfterItsFile, SavesLoadsAndSavesTheSameBytes) {
+  const std::string block = Write("a .txt", "x = 1\n");
+  window.AnswerNextDialog(block);
+  FindCommand(GetParam())->run(doc);
+  EXPECT_EQ(doc.Elements.back().LabelText, "a");
+  const std::string first = Path("first.txt");
+  window.AnswerNextDialog(first);
+  SaveButton_Pressed(doc);
+
+  window.AnswerNextDialog(first);
+  LoadButton_Pressed(doc);
+  const std::string second = Path("second.txt");
+  window.AnswerNextDialog(second);
+  SaveButton_Pressed(doc);
+
+  EXPECT_TRUE(window.messages.empty());
+  EXPECT_NE(Read(first).find("|a||2|OUT|" + block + "|0"), std::string::npos) << Read(first);
+  EXPECT_EQ(Read(second), Read(first));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, IncludeNamedAfterItsFile,
+                         ::testing::Values("IncludeFileButton", "PreLoopIncludeFileButton"));
+
 TEST_F(ProjectCommandsTest, CancellingLoadChangesNothing) {
   AddRungButton_Pressed(doc);
   const DocumentState before = State();

@@ -261,6 +261,11 @@ const ScriptCase kIncludeCases[] = {
       SelectedIndex 0
       LabelField "README"
       TimerPresetField "/b.d/README")", 1},
+  {"ALabelFromTheFileNameIsTrimmed", kEmpty, "answer /b/ a .txt\npress IncludeFileButton\n",
+   R"(rung 1 "INCLUDE_FILE|a||0|OUT|/b/ a .txt|0"
+      SelectedIndex 0
+      LabelField "a"
+      TimerPresetField "/b/ a .txt")", 1},
   {"ATypedLabelWins", kEmpty,
    "type LabelField  blk \ntype GPIOField 3\ntype TimerPresetField 99\nanswer /b/main.bas\npress PreLoopIncludeFileButton\n",
    R"(rung 1 "INCLUDE_PRELOOP_FILE|blk||0|OUT|/b/main.bas|0"

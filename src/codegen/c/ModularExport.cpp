@@ -208,16 +208,29 @@ std::string ModularFailureMessage(const ModularWriteResult& written, std::size_t
   return message;
 }
 
+// Whether Windows takes the name for a device rather than a file: CON, PRN,
+// AUX, NUL, COM1-COM9 or LPT1-LPT9 in any letter case, alone or before a dot.
+bool IsDeviceName(std::string_view name) {
+  const std::string_view stem = name.substr(0, name.find('.'));
+  for (const std::string_view device : {"CON", "PRN", "AUX", "NUL"}) {
+    if (EqualsIgnoreCase(stem, device)) return true;
+  }
+  const bool numbered = stem.size() == 4 && stem[3] >= '1' && stem[3] <= '9';
+  return numbered && (StartsWithIgnoreCase(stem, "COM") || StartsWithIgnoreCase(stem, "LPT"));
+}
+
 }  // namespace
 
 std::string Q7MFileSafeName(std::string_view text) {
   std::string name;
   for (const char c : CleanName(text)) {
     if (c == '$') continue;
-    const bool unsafe = std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos;
+    const bool control = static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+    const bool unsafe = control || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos;
     name += unsafe ? '_' : c;
   }
   if (Trim(name).empty()) return std::string(kMainLogic);
+  if (IsDeviceName(name)) name.insert(0, "_");
   return name;
 }
 

@@ -28,7 +28,9 @@ std::string ModularFunctionGroup(const Document& doc, std::int64_t rungIndex);
 
 // A group name that can be a file name: the tag name of the text without
 // any "$", with every character that a file name cannot hold on any host
-// (\ / : * ? " < > |) replaced by "_"; "MainLogic" when nothing is left.
+// (\ / : * ? " < > |, NUL and the other control characters) replaced by
+// "_"; "MainLogic" when nothing is left. A Windows device name (CON, PRN,
+// AUX, NUL, COM1-COM9, LPT1-LPT9) gets "_" in front of it.
 std::string Q7MFileSafeName(std::string_view text);
 
 // The text of "main.c": the program with everything between the comment

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ struct GroupCase {
   std::string group;
 };
 
-void PrintTo(const GroupCase& c, std::ostream* out) { *out << '"' << c.comment << '"'; }
+void PrintTo(const GroupCase& c, std::ostream* out) { *out << ::testing::PrintToString(c.comment); }
 
 class GroupName : public testing::ProjectTest, public ::testing::WithParamInterface<GroupCase> {};
 
@@ -79,7 +80,21 @@ INSTANTIATE_TEST_SUITE_P(Comments, GroupName, ::testing::Values(
   GroupCase{"FUNC: a:b*c?d", "a_b_c_d"},
   GroupCase{"FUNC: \"q\" <x>|y\\z/w", "_q___x__y_z_w"},
   GroupCase{"FUNC: main", "main"},
-  GroupCase{"FILE: \xC3\x84nderung", "\xC3\x84nderung"}),
+  GroupCase{"FILE: \xC3\x84nderung", "\xC3\x84nderung"},
+  GroupCase{std::string("FUNC: pump\0a", 12), "pump_a"},
+  GroupCase{std::string("FUNC: \0", 7), "_"},
+  GroupCase{"FUNC: a\tb\x1F\x7F" "c", "a_b__c"},
+  GroupCase{"FUNC: \x01", "_"},
+  GroupCase{"FUNC: con", "_con"},
+  GroupCase{"FUNC: Nul", "_Nul"},
+  GroupCase{"GROUP: aux", "_aux"},
+  GroupCase{"FILE: PRN", "_PRN"},
+  GroupCase{"FUNC: com1", "_com1"},
+  GroupCase{"FUNC: LPT9", "_LPT9"},
+  GroupCase{"FUNC: COM0", "COM0"},
+  GroupCase{"FUNC: COM10", "COM10"},
+  GroupCase{"FUNC: console", "console"},
+  GroupCase{"FUNC: con.c", "con_c"}),
   [](const ::testing::TestParamInfo<GroupCase>& info) { return "Case" + std::to_string(info.index); });
 // clang-format on
 
@@ -423,6 +438,52 @@ TEST_F(ModularExport, CharactersAFileNameCannotHoldBecomeUnderscores) {
   EXPECT_NE(File("tank_1__fill_.c").find("// Function file: tank_1__fill_"), std::string::npos);
   EXPECT_EQ(Calls(File("main.c")),
             Lines({"    // Execute Ladder Rungs", "    call function(\"tank_1__fill_\");", ""}));
+}
+
+// Group names that a file system would cut short, or take for a device:
+// each final name has a file of its own, names equal after the cleaning
+// share theirs, and the folder holds exactly the files that main.c calls.
+TEST_F(ModularExport, EveryGroupNameIsAFileOfItsOwn) {
+  struct Row {
+    std::string comment;
+    std::string file;  // that holds the rung, without ".c"
+  };
+  const std::vector<Row> rows = {
+      {std::string("FUNC: pump\0a", 12), "pump_a"},
+      {std::string("FUNC: pump\0b", 12), "pump_b"},
+      {std::string("FUNC: \0", 7), "_"},
+      {"FUNC: a\tb", "a_b"},
+      {"FUNC: con", "_con"},
+      {"FUNC: x\x01y", "x_y"},
+      {"FUNC: x\x02y", "x_y"},
+  };
+  std::vector<std::string> rungs;
+  std::vector<std::string> comments;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    rungs.push_back("NO|in" + std::to_string(i) + "||0|OUT|1000|0");
+    comments.push_back(rows[i].comment);
+  }
+  Project(rungs, comments);
+  Export();
+
+  const std::vector<std::string> files = {"pump_a", "pump_b", "_", "a_b", "_con", "x_y"};
+  EXPECT_EQ(window.messages, std::vector<std::string>{Success(static_cast<int>(files.size()) + 1)});
+  std::string calls = Lines({"    // Execute Ladder Rungs"});
+  std::set<std::string> expected = {"main.c"};
+  for (const std::string& file : files) {
+    calls += Lines({"    call function(\"" + file + "\");"});
+    expected.insert(file + ".c");
+  }
+  EXPECT_EQ(Calls(File("main.c")), calls + Lines({""}));
+  std::set<std::string> onDisk;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) onDisk.insert(entry.path().filename().string());
+  EXPECT_EQ(onDisk, expected);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string rung = "    // RUNG " + std::to_string(i + 1) + std::string(kLineEnding);
+    for (const std::string& file : files) {
+      EXPECT_EQ(File(file + ".c").find(rung) != std::string::npos, file == rows[i].file) << file << " " << rung;
+    }
+  }
 }
 
 TEST_F(ModularExport, ARungCommentThatReadsLikeTheOutputsMarkerKeepsTheRungsFromThere) {
