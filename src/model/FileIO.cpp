@@ -8,6 +8,7 @@
 #include <random>
 #include <system_error>
 
+#include "model/DiskWrite.h"
 #include "model/TextUtil.h"
 
 namespace q7m {
@@ -33,6 +34,10 @@ std::string TemporaryName() {
   char name[32];
   std::snprintf(name, sizeof name, ".q7m-%06x.tmp", digits(random));
   return name;
+}
+
+FileResult WriteFailure(const std::string& path, const std::string& why) {
+  return {false, "The file \"" + path + "\" could not be written: " + why + "."};
 }
 
 std::string FromPath(const fs::path& path) {
@@ -74,52 +79,65 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
   return content;
 }
 
-FileResult WriteFileAtomically(const std::string& path, std::string_view content) {
-  const auto failed = [&path](const std::string& why) {
-    return FileResult{false, "The file \"" + path + "\" could not be written: " + why + "."};
-  };
+StagedFile::~StagedFile() { Discard(); }
+
+void StagedFile::Discard() {
+  if (temporary_.empty()) return;
+  std::error_code ec;
+  fs::remove(ToPath(temporary_), ec);
+  temporary_.clear();
+}
+
+FileResult StagedFile::Stage(const std::string& path, std::string_view content) {
+  Discard();
+  path_ = path;
   if (Trim(path).empty()) return {false, "No file name was given."};
   std::error_code ec;
   // Saving over a link writes the file it points to, and keeps the link.
   fs::path target = ToPath(path);
   if (fs::is_symlink(target, ec)) {
     const fs::path resolved = fs::weakly_canonical(target, ec);
-    if (ec) return failed(ec.message());
+    if (ec) return WriteFailure(path, ec.message());
     target = resolved;
   }
-  if (fs::is_directory(target, ec)) return failed("it is a folder");
+  if (fs::is_directory(target, ec)) return WriteFailure(path, "it is a folder");
+
+  // A fresh name each time, never a file that is there already: the files
+  // staged together must not share their temporary file.
+  fs::path temporary;
+  int error = EEXIST;
+  for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+    temporary = target.parent_path() / ToPath(TemporaryName());
+    error = WriteNewFileToDisk(temporary, content);
+  }
+  if (error != 0) return WriteFailure(path, Reason(error));
+  target_ = FromPath(target);
+  temporary_ = FromPath(temporary);
+  return {};
+}
+
+FileResult StagedFile::Commit() {
+  if (temporary_.empty()) return WriteFailure(path_, "nothing was written");
+  const fs::path target = ToPath(target_);
+  const fs::path temporary = ToPath(temporary_);
+  std::error_code ec;
   // The replacement keeps the access rights of the file it replaces.
   const fs::file_status previous = fs::status(target, ec);
-  const bool replacing = !ec && fs::is_regular_file(previous);
-
-  const fs::path temporary = target.parent_path() / ToPath(TemporaryName());
-  {
-    errno = 0;
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return failed(Reason(errno));
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.flush();
-    if (!out) {
-      const std::string why = Reason(errno);
-      out.close();
-      fs::remove(temporary, ec);
-      return failed(why);
-    }
-    out.close();
-    if (out.fail()) {
-      const std::string why = Reason(errno);
-      fs::remove(temporary, ec);
-      return failed(why);
-    }
-  }
-  if (replacing) fs::permissions(temporary, previous.permissions(), ec);
+  if (!ec && fs::is_regular_file(previous)) fs::permissions(temporary, previous.permissions(), ec);
   fs::rename(temporary, target, ec);
   if (ec) {
-    const std::string why = ec.message();
-    fs::remove(temporary, ec);
-    return failed(why);
+    Discard();
+    return WriteFailure(path_, ec.message());
   }
+  temporary_.clear();
   return {};
+}
+
+FileResult WriteFileAtomically(const std::string& path, std::string_view content) {
+  StagedFile staged;
+  const FileResult written = staged.Stage(path, content);
+  if (!written.ok) return written;
+  return staged.Commit();
 }
 
 }  // namespace q7m

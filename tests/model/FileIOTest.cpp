@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
+#include "model/DiskWrite.h"
 #include "support/FileSizeLimit.h"
 
 namespace q7m {
@@ -74,6 +76,53 @@ TEST_F(FileIOTest, AWriteThatFailsHalfwayKeepsTheOldFile) {
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(Slurp(Path("x.txt")), "old");
   EXPECT_EQ(FileCount(), 1u) << "the temporary file is removed";
+}
+
+TEST_F(FileIOTest, StagedFilesReplaceTheirTargetsOnlyWhenCommitted) {
+  ASSERT_TRUE(WriteFileAtomically(Path("a.c"), "old a").ok);
+  ASSERT_TRUE(WriteFileAtomically(Path("b.c"), "old b").ok);
+  StagedFile a;
+  StagedFile b;
+  ASSERT_TRUE(a.Stage(Path("a.c"), "new a").ok);
+  ASSERT_TRUE(b.Stage(Path("b.c"), "new b").ok);
+  EXPECT_EQ(Slurp(Path("a.c")), "old a");
+  EXPECT_EQ(Slurp(Path("b.c")), "old b");
+  EXPECT_EQ(FileCount(), 4u) << "a temporary file for each";
+
+  ASSERT_TRUE(a.Commit().ok);
+  ASSERT_TRUE(b.Commit().ok);
+  EXPECT_EQ(Slurp(Path("a.c")), "new a");
+  EXPECT_EQ(Slurp(Path("b.c")), "new b");
+  EXPECT_EQ(FileCount(), 2u);
+}
+
+TEST_F(FileIOTest, AStagedFileNotCommittedLeavesNothingBehind) {
+  ASSERT_TRUE(WriteFileAtomically(Path("a.c"), "old").ok);
+  {
+    StagedFile a;
+    ASSERT_TRUE(a.Stage(Path("a.c"), "new").ok);
+    ASSERT_TRUE(a.Stage(Path("a.c"), "newer").ok) << "staging again drops the first temporary file";
+    EXPECT_EQ(FileCount(), 2u);
+  }
+  EXPECT_EQ(Slurp(Path("a.c")), "old");
+  EXPECT_EQ(FileCount(), 1u);
+}
+
+// The one write that reaches the disk: a new file only, never one that is
+// there already, and nothing left when it fails.
+TEST_F(FileIOTest, ANewFileIsWrittenWholeOrNotAtAll) {
+  const std::string bytes(100000, 'b');
+  EXPECT_EQ(WriteNewFileToDisk(dir / "new", bytes), 0);
+  EXPECT_EQ(Slurp(Path("new")), bytes);
+  EXPECT_EQ(WriteNewFileToDisk(dir / "new", "other"), EEXIST);
+  EXPECT_EQ(Slurp(Path("new")), bytes);
+  int error = 0;
+  {
+    testing::ScopedFileSizeLimit limit(4096);
+    error = WriteNewFileToDisk(dir / "big", bytes);
+  }
+  EXPECT_EQ(error, EFBIG);
+  EXPECT_EQ(FileCount(), 1u) << "the half-written file is removed";
 }
 
 TEST_F(FileIOTest, AVeryLongFileNameCanBeWritten) {

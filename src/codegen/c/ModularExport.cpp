@@ -296,8 +296,15 @@ ModularFiles BuildModularFiles(Document& doc, std::string_view programText) {
 
 ModularWriteResult WriteModularFiles(const std::string& folder, const std::vector<ModularFile>& files) {
   ModularWriteResult written;
-  for (const ModularFile& file : files) {
-    written.result = WriteFileAtomically(PathInFolder(folder, file.name), file.text);
+  // Every file is on the disk before the first one replaces its old file;
+  // the temporary files of a failed set go away with the staged files.
+  std::vector<StagedFile> staged(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    written.result = staged[i].Stage(PathInFolder(folder, files[i].name), files[i].text);
+    if (!written.result.ok) return written;
+  }
+  for (StagedFile& file : staged) {
+    written.result = file.Commit();
     if (!written.result.ok) break;
     ++written.written;
   }

@@ -59,12 +59,14 @@ struct ModularFiles {
 ModularFiles BuildModularFiles(Document& doc, std::string_view programText);
 
 struct ModularWriteResult {
-  std::size_t written = 0;  // files written, in order, before any failure
+  std::size_t written = 0;  // files that replaced their old files, in order
   FileResult result;        // the first failure, which names its file
 };
 
-// Writes the files into the folder one after the other, each through a
-// temporary file; stops at the first file that cannot be written.
+// Writes the files into the folder all or nothing: each goes to a temporary
+// file there first, and only when all are written do they replace their
+// files. When one cannot be written, no file is replaced and no temporary
+// file is left.
 ModularWriteResult WriteModularFiles(const std::string& folder, const std::vector<ModularFile>& files);
 
 // The command: checks the program, asks for the folder, builds the files and

@@ -11,6 +11,7 @@
 #include "codegen/c/RungToQ7MC.h"
 #include "model/LineEnding.h"
 #include "model/TextUtil.h"
+#include "support/FileSizeLimit.h"
 #include "support/Lines.h"
 #include "support/ProjectFixture.h"
 
@@ -532,17 +533,40 @@ TEST_F(ModularExport, CancellingTheFolderDialogWritesNothingAndSaysNothing) {
   EXPECT_EQ(EntryCount(), 0u);
 }
 
-TEST_F(ModularExport, AFailureNamesTheFileAndKeepsWhatWasWritten) {
+TEST_F(ModularExport, AFailureNamesTheFileAndReplacesNothing) {
+  Write("main.c", "old main");
   Project({"NO|a||0|OUT|1000|0"});
   std::filesystem::create_directories(dir / "MainLogic.c");
   Export();
 
   EXPECT_EQ(window.messages,
-            std::vector<std::string>{"Legacy modular export did not complete. Files written before the failure: 1 of 2." +
+            std::vector<std::string>{"Legacy modular export did not complete. Files written before the failure: 0 of 2." +
                                      Lines({"", ""}) + "The file \"" + Path("MainLogic.c") +
                                      "\" could not be written: it is a folder."});
-  EXPECT_FALSE(File("main.c").empty());
+  EXPECT_EQ(File("main.c"), "old main");
   EXPECT_EQ(EntryCount(), 2u) << "main.c and the folder, no temporary file";
+}
+
+// The disk fills up while the files of an export are written: the files of
+// the export before stay whole, and no temporary file is left.
+TEST_F(ModularExport, AWriteThatFailsHalfwayKeepsTheWholeOldSet) {
+  const std::vector<std::string> names = {"main.c", "A.c", "Big.c", "notes.txt"};
+  for (const std::string& name : names) Write(name, "previous " + name);
+  Project({"NO|a||0|OUT|1000|0", PrintRung(20000)}, {"FUNC: A", "FUNC: Big"});
+  {
+    // Room for main.c and A.c, not for Big.c.
+    testing::ScopedFileSizeLimit limit(16 * 1024);
+    Export();
+  }
+
+  ASSERT_EQ(window.messages.size(), 1u);
+  EXPECT_EQ(window.messages[0].rfind("Legacy modular export did not complete. Files written before the failure: 0 of "
+                                     "3." + Lines({"", ""}) + "The file \"" + Path("Big.c") + "\" could not be written: ",
+                                     0),
+            0u)
+      << window.messages[0];
+  for (const std::string& name : names) EXPECT_EQ(File(name), "previous " + name);
+  EXPECT_EQ(EntryCount(), names.size()) << "no temporary file";
 }
 
 TEST_F(ModularExport, RecurringFilesAreReplacedAndOthersStay) {
