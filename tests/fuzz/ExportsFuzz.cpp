@@ -1,7 +1,8 @@
 // Fuzz target: any project text is loaded, then every export is built from
 // it in memory, and the modular export is written into a scratch folder.
-// Nothing may crash; the files on disk must be exactly the files listed, and
-// the exports must leave the project as it was.
+// Nothing may crash; the files on disk must be exactly the files listed (or
+// none, when writing fails), and the exports must leave the project as it
+// was.
 
 #include <cstddef>
 #include <cstdint>
@@ -47,7 +48,10 @@ void WriteModularExport(q7m::Document& document, const std::string& program, boo
 
   const q7m::fuzz::ScratchFolder folder;
   const q7m::ModularWriteResult written = q7m::WriteModularFiles(folder.Path().string(), built.files);
-  if (!written.result.ok) return;
+  if (!written.result.ok) {
+    Require(folder.EntryNames().empty(), "a failed modular export leaves the folder as it was");
+    return;
+  }
   Require(folder.EntryNames() == listed, "the folder holds exactly the modular files listed");
   for (const q7m::ModularFile& file : built.files) {
     const std::optional<std::string> onDisk =
