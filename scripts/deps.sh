@@ -1,5 +1,5 @@
-# Sourced by the scripts: installs the Debian packages the project needs
-# when any of them is missing.
+# Sourced by the scripts: installs the Debian packages the project needs,
+# and any packages given to q7m_install_missing, when any of them is missing.
 
 q7m_packages=(
   g++ cmake ninja-build pkg-config
@@ -8,10 +8,13 @@ q7m_packages=(
   gcc-avr avr-libc arduino-core-avr
 )
 
+# scripts/fuzz needs clang and its libFuzzer runtime as well.
+q7m_fuzz_packages=(clang libclang-rt-dev)
+
 q7m_install_missing() {
   local missing=()
   local p
-  for p in "${q7m_packages[@]}"; do
+  for p in "${q7m_packages[@]}" "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$p")
     fi

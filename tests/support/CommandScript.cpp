@@ -100,30 +100,20 @@ std::optional<ScriptError> RunCommandScript(ScriptDriver& driver, std::string_vi
   return std::nullopt;
 }
 
-namespace {
+bool CoreDriver::Press(std::string_view button) {
+  const NamedCommand* command = FindCommand(button);
+  if (command == nullptr) return false;
+  command->run(document_);
+  return true;
+}
 
-// Runs the steps on the core's own handlers.
-class CoreDriver : public ScriptDriver {
- public:
-  CoreDriver(Document& document, FakeServices& window) : document_(document), window_(window) {}
+void CoreDriver::Type(Field field, const std::string& text) { window_.SetFieldText(field, text); }
 
-  bool Press(std::string_view button) override {
-    const NamedCommand* command = FindCommand(button);
-    if (command == nullptr) return false;
-    command->run(document_);
-    return true;
-  }
-  void Type(Field field, const std::string& text) override { window_.SetFieldText(field, text); }
-  void Click(int x, int y) override { LadderCanvas_MouseDown(document_, x, y); }
-  void SelectRow(std::int64_t row) override { RungList_SelectionChanged(document_, row); }
-  void Answer(std::optional<std::string> path) override { window_.AnswerNextDialog(std::move(path)); }
+void CoreDriver::Click(int x, int y) { LadderCanvas_MouseDown(document_, x, y); }
 
- private:
-  Document& document_;
-  FakeServices& window_;
-};
+void CoreDriver::SelectRow(std::int64_t row) { RungList_SelectionChanged(document_, row); }
 
-}  // namespace
+void CoreDriver::Answer(std::optional<std::string> path) { window_.AnswerNextDialog(std::move(path)); }
 
 std::optional<ScriptError> RunCommandScript(Document& document, FakeServices& window,
                                             std::string_view script) {

@@ -44,6 +44,22 @@ class ScriptDriver {
   virtual void Answer(std::optional<std::string> path) = 0;
 };
 
+// Runs the steps on the core's own handlers against the fake window.
+class CoreDriver : public ScriptDriver {
+ public:
+  CoreDriver(Document& document, FakeServices& window) : document_(document), window_(window) {}
+
+  bool Press(std::string_view button) override;
+  void Type(Field field, const std::string& text) override;
+  void Click(int x, int y) override;
+  void SelectRow(std::int64_t row) override;
+  void Answer(std::optional<std::string> path) override;
+
+ private:
+  Document& document_;
+  FakeServices& window_;
+};
+
 // Runs the steps in order; stops at the first step it cannot run.
 std::optional<ScriptError> RunCommandScript(ScriptDriver& driver, std::string_view script);
 
