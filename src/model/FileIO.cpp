@@ -36,6 +36,19 @@ std::string TemporaryName() {
   return name;
 }
 
+// Whether the folder can hold a file of the target's name, found out by
+// making it (empty) where it does not exist yet and removing it again: 0, or
+// the error number (a name too long for the folder, say). A staged set of
+// files meets such a name while it is staged, before any old file of the set
+// has been replaced.
+int ProbeTargetName(const fs::path& target) {
+  std::error_code ec;
+  if (fs::exists(target, ec)) return 0;
+  const int error = WriteNewFileToDisk(target, {});
+  if (error == 0) fs::remove(target, ec);
+  return error == EEXIST ? 0 : error;
+}
+
 FileResult WriteFailure(const std::string& path, const std::string& why) {
   return {false, "The file \"" + path + "\" could not be written: " + why + "."};
 }
@@ -101,6 +114,7 @@ FileResult StagedFile::Stage(const std::string& path, std::string_view content) 
     target = resolved;
   }
   if (fs::is_directory(target, ec)) return WriteFailure(path, "it is a folder");
+  if (const int error = ProbeTargetName(target); error != 0) return WriteFailure(path, Reason(error));
 
   // A fresh name each time, never a file that is there already: the files
   // staged together must not share their temporary file.

@@ -569,6 +569,26 @@ TEST_F(ModularExport, AWriteThatFailsHalfwayKeepsTheWholeOldSet) {
   EXPECT_EQ(EntryCount(), names.size()) << "no temporary file";
 }
 
+// A group name longer than the folder can hold as a file name: every file
+// of the export is staged, but the one with that name can never replace
+// anything, so none of the old files is replaced.
+TEST_F(ModularExport, ANameTheFolderCannotHoldReplacesNothing) {
+  const std::string group(300, 'a');
+  Write("main.c", "old main");
+  Project({"NO|a||0|OUT|1000|0"}, {"FUNC: " + group});
+  Export();
+
+  ASSERT_EQ(window.messages.size(), 1u);
+  EXPECT_EQ(window.messages[0].rfind("Legacy modular export did not complete. Files written before the failure: 0 of "
+                                     "2." + Lines({"", ""}) + "The file \"" + Path(group + ".c") +
+                                     "\" could not be written: ",
+                                     0),
+            0u)
+      << window.messages[0];
+  EXPECT_EQ(File("main.c"), "old main");
+  EXPECT_EQ(EntryCount(), 1u) << "no temporary file";
+}
+
 TEST_F(ModularExport, RecurringFilesAreReplacedAndOthersStay) {
   Write("main.c", std::string(100000, 'o'));
   Write("notes.txt", "keep");
