@@ -62,7 +62,7 @@ std::string ArduinoIndentCode(std::string_view code) {
 }
 
 std::string BuildArduinoInoExportReadable(Document& doc) {
-  return ArduinoSketchText(Q7MCProjectText(doc), ArduinoCopyrightHeader(), SketchLines::Layout::ByBraceDepth);
+  return ArduinoSketchOfDocument(doc, ArduinoCopyrightHeader(), SketchLines::Layout::ByBraceDepth);
 }
 
 SaveOutcome SaveArduinoInoText(Document& doc, std::string_view text, const std::string& suggestedName) {

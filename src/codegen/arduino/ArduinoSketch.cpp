@@ -8,7 +8,9 @@
 
 #include "codegen/arduino/ArduinoLines.h"
 #include "codegen/c/GeneratorText.h"
+#include "codegen/c/ProgramCollections.h"
 #include "codegen/c/Q7MCProjectText.h"
+#include "model/Document.h"
 #include "model/LineEnding.h"
 #include "model/TextUtil.h"
 
@@ -126,8 +128,24 @@ constexpr std::int64_t kBodyDepth = 1;
 class Sorter {
  public:
   Sorter(SketchLines::Layout layout, std::size_t programSize)
-      : layout_(layout), setup_(setupText_, layout, kBodyDepth), loop_(loopText_, layout, kBodyDepth) {
-    loopText_.reserve(programSize + programSize / 4);
+      : layout_(layout),
+        loopSize_(programSize + programSize / 4),
+        setup_(setupText_, layout, kBodyDepth),
+        loop_(loopText_, layout, kBodyDepth) {}
+
+  // Every line of a piece of the program; the empty piece after the line
+  // feed that ends a piece other than the last is no line of its own.
+  void Lines(std::string_view piece, bool last) {
+    // Reserved when the first piece comes, once the program's decoded rungs
+    // are made: the text then lies above them, and the room they leave when
+    // freed is used again by the next export rather than handed back to the
+    // system.
+    if (loopText_.capacity() < loopSize_) loopText_.reserve(loopSize_);
+    const char* const end = piece.data() + piece.size();
+    ForEachSourceLine(piece, [&](std::string_view line) {
+      if (!last && line.empty() && line.data() == end) return;
+      Line(line);
+    });
   }
 
   void Line(std::string_view line) {
@@ -271,6 +289,7 @@ class Sorter {
   }
 
   SketchLines::Layout layout_;
+  std::size_t loopSize_;
   bool initVerbatim_ = false;
   bool loopVerbatim_ = false;
   bool inScanLoop_ = false;
@@ -288,7 +307,13 @@ class Sorter {
 
 std::string ArduinoSketchText(std::string_view program, std::string_view banner, SketchLines::Layout layout) {
   Sorter sorter(layout, program.size());
-  ForEachSourceLine(program, [&](std::string_view line) { sorter.Line(line); });
+  sorter.Lines(program, true);
+  return sorter.Sketch(banner);
+}
+
+std::string ArduinoSketchOfDocument(Document& doc, std::string_view banner, SketchLines::Layout layout) {
+  Sorter sorter(layout, ProgramTextSizeGuess(doc.Rungs));
+  Q7MCProjectPieces(doc, [&](std::string_view piece, bool last) { sorter.Lines(piece, last); });
   return sorter.Sketch(banner);
 }
 

@@ -33,4 +33,9 @@ std::string ArduinoSketchBody(std::string_view program);
 // line laid out as given or by brace depth, in one pass over the program.
 std::string ArduinoSketchText(std::string_view program, std::string_view banner, SketchLines::Layout layout);
 
+// The same made from the document's C-dialect program, which is sorted
+// piece by piece as it is written and never held whole. Has the effects of
+// Q7MCProjectText on the document and the window.
+std::string ArduinoSketchOfDocument(Document& doc, std::string_view banner, SketchLines::Layout layout);
+
 }  // namespace q7m

@@ -212,7 +212,7 @@ std::string ArduinoCompressCode(std::string_view code) {
 
 std::string BuildArduinoInoExportCompressed(Document& doc) {
   return ArduinoCompressCode(
-      ArduinoSketchText(Q7MCProjectText(doc), ArduinoCopyrightHeader(), SketchLines::Layout::AsGiven));
+      ArduinoSketchOfDocument(doc, ArduinoCopyrightHeader(), SketchLines::Layout::AsGiven));
 }
 
 void ExportArduinoCompressedButton_Pressed(Document& doc) {

@@ -1,6 +1,7 @@
 #include "codegen/c/Q7MCProjectText.h"
 
 #include <array>
+#include <string_view>
 
 #include "codegen/c/GeneratorText.h"
 #include "codegen/c/ProgramCollections.h"
@@ -103,13 +104,24 @@ void AppendReads(std::string& text, const ProgramCollections& c) {
   AppendLoopSection(text, "// Apply Debounce Filters", c.DebounceLines);
 }
 
-void AppendRungs(std::string& text, const Document& doc, const DecodedRungs& rungs) {
+// Hands the whole lines written so far to each, once they fill a piece,
+// and keeps only the rest; without each the text keeps everything.
+void HandOnLines(std::string& text, const ProgramPieces& each) {
+  if (!each || text.size() < kProgramPieceBytes) return;
+  const std::size_t lineEnd = text.rfind('\n');
+  if (lineEnd == std::string::npos) return;
+  each(std::string_view(text).substr(0, lineEnd + 1), false);
+  text.erase(0, lineEnd + 1);
+}
+
+void AppendRungs(std::string& text, const Document& doc, const DecodedRungs& rungs, const ProgramPieces& each) {
   AppendLine(text, 1, {"// Execute Ladder Rungs"});
   for (std::size_t i = 0; i < rungs.size(); ++i) {
     // A rung without a comment entry is translated with the empty comment.
     const std::string_view comment =
         i < doc.RungComments.size() ? std::string_view(doc.RungComments[i]) : std::string_view();
     AppendRungQ7MC(text, rungs[i], static_cast<std::int64_t>(i) + 1, comment);
+    HandOnLines(text, each);
   }
 }
 
@@ -132,22 +144,20 @@ void AppendScanEnd(std::string& text, const ProgramCollections& c) {
   AppendEmptyLine(text);
 }
 
-}  // namespace
-
-std::string Q7MCProjectText(Document& doc) {
+// Writes the program into text, handing whole lines on to each as they
+// fill a piece when each is given.
+void WriteProgram(Document& doc, std::string& text, const ProgramPieces& each) {
   doc.SaveCurrentRung();
   const DecodedRungs rungs = DecodeRungs(doc.Rungs);
   const ProgramCollections c = CollectProgram(doc.Services(), rungs, Q7MCCollectionTexts());
 
-  std::string text;
-  text.reserve(ProgramTextSizeGuess(doc.Rungs));
   AppendBanner(text);
   AppendDeclarations(text, c);
   AppendPinSetUp(text, c);
   AppendPreLoopItems(text, c);
   AppendLine(text, 0, {"while(1){"});
   AppendReads(text, c);
-  AppendRungs(text, doc, rungs);
+  AppendRungs(text, doc, rungs, each);
   AppendScanEnd(text, c);
   AppendLine(text, 0, {"}"});
 
@@ -157,7 +167,22 @@ std::string Q7MCProjectText(Document& doc) {
     doc.LoadRungText(doc.Rungs.back());
   }
   doc.Services().RefreshRungList();
+}
+
+}  // namespace
+
+std::string Q7MCProjectText(Document& doc) {
+  std::string text;
+  text.reserve(ProgramTextSizeGuess(doc.Rungs));
+  WriteProgram(doc, text, nullptr);
   return text;
+}
+
+void Q7MCProjectPieces(Document& doc, const ProgramPieces& each) {
+  std::string text;
+  text.reserve(2 * kProgramPieceBytes);
+  WriteProgram(doc, text, each);
+  each(text, true);
 }
 
 }  // namespace q7m

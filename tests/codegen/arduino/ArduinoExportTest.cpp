@@ -7,6 +7,7 @@
 
 #include "codegen/arduino/ArduinoSketch.h"
 #include "codegen/arduino/CompressedSketch.h"
+#include "codegen/c/Q7MCProjectText.h"
 #include "model/Document.h"
 #include "model/LineEnding.h"
 #include "support/FakeServices.h"
@@ -241,6 +242,25 @@ TEST_F(ArduinoExportTest, IsTheBannerAndTheBodyReindented) {
   EXPECT_TRUE(sketch.ends_with(Code("  q7m_scan_time=millis()-q7m_tx;\n}\n"))) << sketch;
   EXPECT_NE(sketch.find(Code("  // Braces { in a comment\n")), std::string::npos);
   EXPECT_NE(sketch.find(Code("  if(go==1){\n    Serial.println(\"Say {hi}\");\n  }\n")), std::string::npos);
+}
+
+TEST_F(ArduinoExportTest, TheSketchesOfABigProgramAreThoseOfItsWholeText) {
+  // The C-dialect program of so many rungs comes to the sketch in several
+  // pieces; braces in the comments change the depth across them.
+  const std::size_t rungs = 1000;
+  doc.Rungs.clear();
+  doc.RungComments.clear();
+  for (std::size_t i = 0; i < rungs; ++i) {
+    doc.Rungs.push_back(i % 2 ? "NO|go|2|0|OUT|1000|0;PRINT|Say {hi}$||1|OUT|1000|0"
+                              : "NC|go|2|0|OUT|1000|0;COIL|lamp|3|1|OUT|1000|0");
+    doc.RungComments.push_back(i % 3 ? "Braces { in a comment" : "and } here");
+  }
+  doc.LoadRungText(doc.Rungs[0]);
+  std::string program = ArduinoCopyrightHeader();
+  program += ArduinoProjectText(doc);
+  ASSERT_GT(program.size(), 2 * kProgramPieceBytes);
+  EXPECT_EQ(BuildArduinoInoExportReadable(doc), ArduinoIndentCode(program));
+  EXPECT_EQ(BuildArduinoInoExportCompressed(doc), ArduinoCompressCode(program));
 }
 
 // --- The compressed sketch ----------------------------------------------------------
