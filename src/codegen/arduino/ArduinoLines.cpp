@@ -1,5 +1,7 @@
 #include "codegen/arduino/ArduinoLines.h"
 
+#include <algorithm>
+
 #include "codegen/c/GeneratorText.h"
 #include "model/Names.h"
 #include "model/TextUtil.h"
@@ -50,7 +52,17 @@ std::string StatementArgument(std::string_view testLine, std::size_t headLength,
 
 CodeBraces CountCodeBraces(std::string_view line) {
   CodeBraces braces;
-  if (line.find('{') == std::string_view::npos && line.find('}') == std::string_view::npos) return braces;
+  const std::size_t firstBrace = std::min(line.find('{'), line.find('}'));
+  if (firstBrace == std::string_view::npos) return braces;
+  if (line.find('"') == std::string_view::npos && line.find('/') == std::string_view::npos) {
+    // Without texts and comments every brace is code; none stands before
+    // the first.
+    for (const char c : line.substr(firstBrace)) {
+      braces.openings += c == '{';
+      braces.closings += c == '}';
+    }
+    return braces;
+  }
   WalkCode(line, [&](std::size_t i) {
     if (line[i] == '{') ++braces.openings;
     if (line[i] == '}') ++braces.closings;

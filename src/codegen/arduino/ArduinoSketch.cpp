@@ -1,6 +1,7 @@
 #include "codegen/arduino/ArduinoSketch.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -150,7 +151,10 @@ class Sorter {
 
   void Line(std::string_view line) {
     const std::string_view marker = Trim(line);
-    if (EqualsIgnoreCase(marker, kInitBegin)) {
+    // Every marker is a comment: other lines pass on at the first character.
+    if (!marker.starts_with('/')) {
+      Content(line, marker);
+    } else if (EqualsIgnoreCase(marker, kInitBegin)) {
       initVerbatim_ = true;
     } else if (EqualsIgnoreCase(marker, kInitEnd)) {
       initVerbatim_ = false;
@@ -158,12 +162,8 @@ class Sorter {
       loopVerbatim_ = true;
     } else if (EqualsIgnoreCase(marker, kLoopEnd)) {
       loopVerbatim_ = false;
-    } else if (initVerbatim_) {
-      setup_.Line(line);
-    } else if (loopVerbatim_) {
-      loop_.Line(line);
     } else {
-      Statement(RemoveSigilsCountingBraces(line, marker, sigilFree_));
+      Content(line, marker);
     }
   }
 
@@ -224,6 +224,18 @@ class Sorter {
     return before.Depth();
   }
 
+  // A line that is no marker: inside a verbatim block as it stands, outside
+  // them as a statement.
+  void Content(std::string_view line, std::string_view marker) {
+    if (initVerbatim_) {
+      setup_.Line(line);
+    } else if (loopVerbatim_) {
+      loop_.Line(line);
+    } else {
+      Statement(RemoveSigilsCountingBraces(line, marker, sigilFree_));
+    }
+  }
+
   // A line outside the verbatim blocks, its string sigils removed.
   void Statement(const SigilFreeLine& line) {
     const std::string_view s = line.text;
@@ -251,8 +263,9 @@ class Sorter {
     } else if (StartsWithIgnoreCase(t, "make_output(")) {
       setup_.Line(1, {"pinMode(", StatementArgument(t, 12, false), ", OUTPUT);"});
     } else if (!Declaration(t)) {
-      const std::string indented = Indent(1) + std::string(t);
-      AppendTranslated(setup_, {indented, t, line.braces}, FindCalls(indented));
+      indented_.assign(Indent(1));
+      indented_ += t;
+      AppendTranslated(setup_, {indented_, t, line.braces}, FindCalls(indented_));
     }
   }
 
@@ -265,7 +278,9 @@ class Sorter {
     const std::size_t equals = t.find('=');
     if (!pinLine && (equals == 0 || equals == std::string_view::npos)) return false;
     std::string name = TrimCopy(t.substr(0, equals));
-    std::string value = TrimCopy(ReplaceAll(t.substr(equals + 1), ";", ""));
+    std::string value(t.substr(equals + 1));
+    std::erase(value, ';');
+    TrimInPlace(value);
     GlobalType type = GlobalType::Number;
     if (pinLine) {
       type = GlobalType::Pin;
@@ -297,6 +312,7 @@ class Sorter {
   Globals globals_;
   CalledFunctions functions_;
   std::string sigilFree_;
+  std::string indented_;
   std::string setupText_;
   std::string loopText_;
   SketchLines setup_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "codegen/arduino/ArduinoExport.h"
@@ -25,26 +26,13 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 // A character the squeezing copies without a second look outside texts:
 // none of the quote, the slash, line breaks, blanks, "#" and the tight
 // punctuation.
-bool IsOrdinary(char c) {
-  switch (c) {
-    case '"':
-    case '/':
-    case '\r':
-    case '\n':
-    case ' ':
-    case '\t':
-    case '#':
-    case '{':
-    case '}':
-    case ';':
-    case '(':
-    case ')':
-    case ',':
-      return false;
-    default:
-      return true;
-  }
-}
+constexpr std::array<bool, 256> kOrdinary = [] {
+  std::array<bool, 256> ordinary{};
+  ordinary.fill(true);
+  for (const unsigned char c : std::string_view("\"/\r\n \t#{};(),")) ordinary[c] = false;
+  return ordinary;
+}();
+bool IsOrdinary(char c) { return kOrdinary[static_cast<unsigned char>(c)]; }
 
 struct Replacement {
   std::string_view pattern;

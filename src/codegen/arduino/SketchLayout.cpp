@@ -31,7 +31,8 @@ void SketchLines::Line(std::string_view line, std::string_view t, CodeBraces bra
   const bool closes = t.front() == '}';
   if (closes && depth_ > 0) --depth_;
   if (t.front() != '*' && !t.starts_with("/*")) text_.append(static_cast<std::size_t>(depth_) * 2, ' ');
-  AppendLine(text_, 0, {t});
+  text_ += t;
+  text_ += kLineEnding;
   depth_ += braces.openings;
   // A leading "}" was taken off above already.
   depth_ -= closes ? std::max<std::int64_t>(braces.closings - 1, 0) : braces.closings;

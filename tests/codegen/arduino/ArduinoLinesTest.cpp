@@ -135,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, CodeBracesTest, ::testing::Values(
     Braces{"// Braces { in a comment", 0, 0, ""},
     Braces{"x=1; // }", 0, 0, "x=1; "},
     Braces{"s=\"http://{\";{", 1, 0, "s=          ;{"},
+    Braces{"x=a/2;{y=1;}", 1, 1, "x=a/2;{y=1;}"},
     // single quotes are ordinary characters
     Braces{"c='{';", 1, 0, "c='{';"},
     // an unclosed text runs to the end of the line
