@@ -104,17 +104,21 @@ class Sorter {
       globals_.Reserve(loopSize_ / 128);
       loopText_.reserve(loopSize_);
     }
-    const char* const end = piece.data() + piece.size();
-    ForEachSourceLine(piece, [&](std::string_view line) {
-      if (!last && line.empty() && line.data() == end) return;
-      Line(line, static_cast<std::size_t>(end - line.data()));
-    });
+    // CR LF, a lone CR and a lone LF each end a line.
+    for (std::size_t start = 0;;) {
+      const ScannedLine next = ScanLineAt(piece, start);
+      const std::size_t end = start + next.line.size();
+      if (end == piece.size()) {
+        if (last || !next.line.empty()) Line(next.line, next.scan);
+        return;
+      }
+      Line(next.line, next.scan);
+      start = end + 1;
+      if (piece[end] == '\r' && start < piece.size() && piece[start] == '\n') ++start;
+    }
   }
 
-  // A line of which readable characters from its start on lie in the
-  // piece.
-  void Line(std::string_view line, std::size_t readable) {
-    const LineScan scan = ScanLine(line, readable);
+  void Line(std::string_view line, const LineScan& scan) {
     const std::string_view marker = scan.trimmed;
     // Every marker is a comment: other lines pass on at the first character.
     if (!marker.starts_with('/')) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "codegen/arduino/ArduinoLines.h"
@@ -20,10 +21,16 @@ struct LineScan {
   // The line's code braces (CountCodeBraces).
   CodeBraces braces;
 };
+
+// The scan of a line, which holds no line break.
 LineScan ScanLine(std::string_view line);
-// The same for a line within a longer text, of which readable characters
-// from the line's start on (at least the line's own) may be read; the
-// characters after the line count for nothing.
-LineScan ScanLine(std::string_view line, std::size_t readable);
+
+// The line of a text that starts at start, up to the next CR or LF or the
+// end of the text, found in the same walk as its scan.
+struct ScannedLine {
+  std::string_view line;
+  LineScan scan;
+};
+ScannedLine ScanLineAt(std::string_view text, std::size_t start);
 
 }  // namespace q7m

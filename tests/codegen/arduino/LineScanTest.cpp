@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -11,9 +12,8 @@ namespace q7m {
 namespace {
 
 // The scan must say what the separate searches say, for every line.
-void ExpectScanAgrees(std::string_view line, std::size_t readable) {
+void ExpectScanAgrees(const LineScan& scan, std::string_view line) {
   SCOPED_TRACE(::testing::PrintToString(std::string(line)));
-  const LineScan scan = ScanLine(line, readable);
   const std::string_view trimmed = Trim(line);
   EXPECT_EQ(scan.trimmed, trimmed);
   EXPECT_EQ(scan.trimmed.data(), trimmed.data());
@@ -26,7 +26,17 @@ void ExpectScanAgrees(std::string_view line, std::size_t readable) {
   EXPECT_EQ(scan.braces.closings, braces.closings);
 }
 
-void ExpectScanAgrees(std::string_view line) { ExpectScanAgrees(line, line.size()); }
+void ExpectScanAgrees(std::string_view line) { ExpectScanAgrees(ScanLine(line), line); }
+
+// The line that starts at start in the text ends at the next CR or LF, and
+// its scan agrees.
+void ExpectLineAtAgrees(std::string_view text, std::size_t start) {
+  const ScannedLine found = ScanLineAt(text, start);
+  const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+  EXPECT_EQ(found.line.data(), text.data() + start);
+  EXPECT_EQ(found.line.size(), end - start);
+  ExpectScanAgrees(found.scan, found.line);
+}
 
 class LineScanTest : public ::testing::TestWithParam<std::string> {};
 
@@ -54,12 +64,12 @@ TEST(LineScanTest, AgreesForEveryMarkAtEveryPlaceOfShortAndLongLines) {
           std::string line(size, filler);
           line[at] = mark;
           ExpectScanAgrees(line);
-          // The same line as a view into a longer text, whose next
-          // characters are marks the scan must not see, whether it may
-          // read them or not.
-          const std::string longer = line + "{$\"/( \t}{$\"/( \t}{$\"/( \t}";
-          ExpectScanAgrees(std::string_view(longer).substr(0, size));
-          ExpectScanAgrees(std::string_view(longer).substr(0, size), longer.size());
+          // The same line within a longer text, ended by each kind of line
+          // break and followed by marks the scan must not see.
+          for (const std::string_view after : {"\n{$\"/( \t}{$\"/( \t}", "\r\n}", "\r{", ""}) {
+            const std::string text = "x(\n" + line + std::string(after);
+            ExpectLineAtAgrees(text, 3);
+          }
         }
       }
     }
