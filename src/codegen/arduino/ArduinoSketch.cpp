@@ -139,7 +139,7 @@ class Sorter {
   // The sketch: the banner, then the body.
   std::string Sketch(std::string_view banner) {
     std::string head;
-    head.reserve(banner.size() + setupText_.size() + 4096);
+    head.reserve(banner.size() + setupText_.size() + globals_.LinesSize() + 4096);
     SketchLines lines(head, layout_);
     lines.Lines(banner);
     lines.Line(0, {kCommentRule});

@@ -32,6 +32,9 @@ class SketchGlobals {
   // Notes that a statement assigns the tick counter to the name.
   void NoteTicks(std::string_view name);
 
+  // About how many characters the declarations take as lines.
+  std::size_t LinesSize() const { return store_.size() + entries_.size() * 24; }
+
   // Calls each(declaredType, name, value) for every global in order; the
   // declared type is the C++ type followed by a blank.
   template <typename Each>
