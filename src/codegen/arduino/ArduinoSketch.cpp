@@ -3,11 +3,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "codegen/arduino/ArduinoLines.h"
+#include "codegen/arduino/LineScan.h"
+#include "codegen/arduino/SketchGlobals.h"
 #include "codegen/c/GeneratorText.h"
 #include "codegen/c/ProgramCollections.h"
 #include "codegen/c/Q7MCProjectText.h"
@@ -24,67 +25,25 @@ constexpr std::string_view kInitEnd = "// Q7M_VERBATIM_INIT_END";
 constexpr std::string_view kLoopBegin = "// Q7M_VERBATIM_LOOP_BEGIN";
 constexpr std::string_view kLoopEnd = "// Q7M_VERBATIM_LOOP_END";
 
-enum class GlobalType { Pin, Number, Text };
-
-struct Global {
-  std::string name;
-  std::string value;
-  GlobalType type;
-};
-
-// The global declarations in the order of their first appearance; a name
-// declared again keeps its place and takes the later value (and the type
-// that value gives), as the C-dialect program has it once all its
-// declarations have run.
-class Globals {
- public:
-  void Declare(std::string name, std::string value, GlobalType type) {
-    const auto [at, isNew] = index_.try_emplace(name, list_.size());
-    if (isNew) {
-      list_.push_back({std::move(name), std::move(value), type});
-    } else {
-      list_[at->second].value = std::move(value);
-      list_[at->second].type = type;
-    }
+// Notes a statement; a name that it assigns from the tick counter is
+// noted with the globals.
+void NoteTickAssignment(SketchGlobals& globals, std::string_view statement) {
+  // Without texts and comments the whole line is code.
+  std::string code;
+  std::string_view rest = statement;
+  if (statement.find('"') != std::string_view::npos || statement.find('/') != std::string_view::npos) {
+    code = CodeOfLine(statement);
+    rest = code;
   }
-
-  // Notes a statement; a numeric global that it assigns from the tick
-  // counter is declared unsigned long.
-  void NoteStatement(std::string_view statement) {
-    const std::string code = CodeOfLine(statement);
-    std::string_view rest = Trim(code);
-    std::size_t nameEnd = 0;
-    while (nameEnd < rest.size() && IsNameChar(rest[nameEnd])) ++nameEnd;
-    if (nameEnd == 0) return;
-    const std::string_view name = rest.substr(0, nameEnd);
-    rest = Trim(rest.substr(nameEnd));
-    if (rest.size() < 2 || rest[0] != '=' || rest[1] == '=') return;
-    if (ContainsIgnoreCase(rest, "get_ticks(")) ticks_.emplace(name);
-  }
-
-  void Write(SketchLines& lines) const {
-    for (const Global& g : list_) {
-      std::string_view type;
-      switch (g.type) {
-        case GlobalType::Pin:
-          type = "const int ";
-          break;
-        case GlobalType::Text:
-          type = "String ";
-          break;
-        case GlobalType::Number:
-          type = ticks_.contains(g.name) ? "unsigned long " : "double ";
-          break;
-      }
-      lines.Line(0, {type, g.name, " = ", g.value, ";"});
-    }
-  }
-
- private:
-  std::vector<Global> list_;
-  std::unordered_map<std::string, std::size_t> index_;
-  std::unordered_set<std::string> ticks_;
-};
+  rest = Trim(rest);
+  std::size_t nameEnd = 0;
+  while (nameEnd < rest.size() && IsNameChar(rest[nameEnd])) ++nameEnd;
+  if (nameEnd == 0) return;
+  const std::string_view name = rest.substr(0, nameEnd);
+  rest = Trim(rest.substr(nameEnd));
+  if (rest.size() < 2 || rest[0] != '=' || rest[1] == '=') return;
+  if (ContainsIgnoreCase(rest, "get_ticks(")) globals.NoteTicks(name);
+}
 
 // The functions that the sketch calls and another file of the sketch folder
 // defines, each once, in the order of their first call.
@@ -140,20 +99,30 @@ class Sorter {
     // Reserved when the first piece comes, once the program's decoded rungs
     // are made: the text then lies above them, and the room they leave when
     // freed is used again by the next export rather than handed back to the
-    // system.
-    if (loopText_.capacity() < loopSize_) loopText_.reserve(loopSize_);
-    const char* const end = piece.data() + piece.size();
-    ForEachSourceLine(piece, [&](std::string_view line) {
-      if (!last && line.empty() && line.data() == end) return;
-      Line(line);
-    });
+    // system. A program declares about one global for every 128 bytes.
+    if (loopText_.capacity() < loopSize_) {
+      globals_.Reserve(loopSize_ / 128);
+      loopText_.reserve(loopSize_);
+    }
+    // CR LF, a lone CR and a lone LF each end a line.
+    for (std::size_t start = 0;;) {
+      const ScannedLine next = ScanLineAt(piece, start);
+      const std::size_t end = start + next.line.size();
+      if (end == piece.size()) {
+        if (last || !next.line.empty()) Line(next.line, next.scan);
+        return;
+      }
+      Line(next.line, next.scan);
+      start = end + 1;
+      if (piece[end] == '\r' && start < piece.size() && piece[start] == '\n') ++start;
+    }
   }
 
-  void Line(std::string_view line) {
-    const std::string_view marker = Trim(line);
+  void Line(std::string_view line, const LineScan& scan) {
+    const std::string_view marker = scan.trimmed;
     // Every marker is a comment: other lines pass on at the first character.
     if (!marker.starts_with('/')) {
-      Content(line, marker);
+      Content(line, scan);
     } else if (EqualsIgnoreCase(marker, kInitBegin)) {
       initVerbatim_ = true;
     } else if (EqualsIgnoreCase(marker, kInitEnd)) {
@@ -163,14 +132,14 @@ class Sorter {
     } else if (EqualsIgnoreCase(marker, kLoopEnd)) {
       loopVerbatim_ = false;
     } else {
-      Content(line, marker);
+      Content(line, scan);
     }
   }
 
   // The sketch: the banner, then the body.
   std::string Sketch(std::string_view banner) {
     std::string head;
-    head.reserve(banner.size() + setupText_.size() + 4096);
+    head.reserve(banner.size() + setupText_.size() + globals_.LinesSize() + 4096);
     SketchLines lines(head, layout_);
     lines.Lines(banner);
     lines.Line(0, {kCommentRule});
@@ -187,7 +156,9 @@ class Sorter {
     lines.Empty();
     functions_.Write(lines);
     lines.Line(0, {"// Global variables"});
-    globals_.Write(lines);
+    globals_.ForEach([&](std::string_view type, std::string_view name, std::string_view value) {
+      lines.Line(0, {type, name, " = ", value, ";"});
+    });
     lines.Empty();
     lines.Line(0, {"void setup(){"});
     lines.Line(1, {"Serial.begin(115200);"});
@@ -226,18 +197,21 @@ class Sorter {
 
   // A line that is no marker: inside a verbatim block as it stands, outside
   // them as a statement.
-  void Content(std::string_view line, std::string_view marker) {
+  void Content(std::string_view line, const LineScan& scan) {
     if (initVerbatim_) {
-      setup_.Line(line);
+      setup_.Line(line, scan.trimmed, scan.braces);
     } else if (loopVerbatim_) {
-      loop_.Line(line);
+      loop_.Line(line, scan.trimmed, scan.braces);
+    } else if (!scan.sigil) {
+      Statement({line, scan.trimmed, scan.braces}, scan.parenthesis);
     } else {
-      Statement(RemoveSigilsCountingBraces(line, marker, sigilFree_));
+      Statement(RemoveSigilsCountingBraces(line, scan.trimmed, sigilFree_), scan.parenthesis);
     }
   }
 
-  // A line outside the verbatim blocks, its string sigils removed.
-  void Statement(const SigilFreeLine& line) {
+  // A line outside the verbatim blocks, its string sigils removed; only a
+  // line with a parenthesis can hold a call.
+  void Statement(const SigilFreeLine& line, bool parenthesis) {
     const std::string_view s = line.text;
     const std::string_view t = line.trimmed;
     if (t.empty()) return;
@@ -251,8 +225,8 @@ class Sorter {
         inScanLoop_ = false;
         return;
       }
-      const CallsInLine calls = FindCalls(s);
-      if (calls.ticks) globals_.NoteStatement(s);
+      const CallsInLine calls = parenthesis ? FindCalls(s) : CallsInLine{};
+      if (calls.ticks) NoteTickAssignment(globals_, s);
       AppendTranslated(loop_, line, calls);
       depth_ += line.braces.openings - line.braces.closings;
       return;
@@ -265,7 +239,7 @@ class Sorter {
     } else if (!Declaration(t)) {
       indented_.assign(Indent(1));
       indented_ += t;
-      AppendTranslated(setup_, {indented_, t, line.braces}, FindCalls(indented_));
+      AppendTranslated(setup_, {indented_, t, line.braces}, parenthesis ? FindCalls(indented_) : CallsInLine{});
     }
   }
 
@@ -277,17 +251,24 @@ class Sorter {
     const bool pinLine = pin != kNotFound && pin > 0;
     const std::size_t equals = t.find('=');
     if (!pinLine && (equals == 0 || equals == std::string_view::npos)) return false;
-    std::string name = TrimCopy(t.substr(0, equals));
-    std::string value(t.substr(equals + 1));
-    std::erase(value, ';');
-    TrimInPlace(value);
-    GlobalType type = GlobalType::Number;
-    if (pinLine) {
-      type = GlobalType::Pin;
-    } else if (!value.empty() && value.front() == '"') {
-      type = GlobalType::Text;
+    const std::string_view name = Trim(t.substr(0, equals));
+    // The value without every ";", trimmed; mostly the one that ends the
+    // line.
+    std::string_view value = t.substr(equals + 1);
+    value.remove_suffix(1);
+    if (value.find(';') != std::string_view::npos) {
+      value_.assign(value);
+      std::erase(value_, ';');
+      value = value_;
     }
-    globals_.Declare(std::move(name), std::move(value), type);
+    value = Trim(value);
+    SketchGlobals::Type type = SketchGlobals::Type::Number;
+    if (pinLine) {
+      type = SketchGlobals::Type::Pin;
+    } else if (!value.empty() && value.front() == '"') {
+      type = SketchGlobals::Type::Text;
+    }
+    globals_.Declare(name, value, type);
     return true;
   }
 
@@ -309,9 +290,10 @@ class Sorter {
   bool loopVerbatim_ = false;
   bool inScanLoop_ = false;
   std::int64_t depth_ = 0;
-  Globals globals_;
+  SketchGlobals globals_;
   CalledFunctions functions_;
   std::string sigilFree_;
+  std::string value_;
   std::string indented_;
   std::string setupText_;
   std::string loopText_;

@@ -44,8 +44,20 @@ void SketchLines::Line(std::int64_t level, std::initializer_list<std::string_vie
     AppendLine(text_, level, pieces);
     return;
   }
-  pieces_.clear();
-  for (const std::string_view piece : pieces) pieces_ += piece;
+  // Written straight in at the depth; a line that trimming, a brace or the
+  // margin rule would change is taken back and laid out as a whole.
+  const std::size_t start = text_.size();
+  text_.append(static_cast<std::size_t>(depth_) * 2, ' ');
+  const std::size_t lineStart = text_.size();
+  for (const std::string_view piece : pieces) text_ += piece;
+  const std::string_view line = std::string_view(text_).substr(lineStart);
+  if (!line.empty() && !IsAsciiSpace(line.front()) && !IsAsciiSpace(line.back()) && line.front() != '*' &&
+      line.front() != '/' && std::none_of(line.begin(), line.end(), [](char c) { return c == '{' || c == '}'; })) {
+    text_ += kLineEnding;
+    return;
+  }
+  pieces_.assign(line);
+  text_.resize(start);
   Line(pieces_);
 }
 
