@@ -46,12 +46,18 @@ CharKind KindOf(char c) { return kKinds[static_cast<unsigned char>(c)]; }
 bool IsBlank(char c) { return KindOf(c) == CharKind::Blank; }
 bool IsTight(char c) { return KindOf(c) == CharKind::Tight; }
 
-// A character that a stretch of code copies as it stands: none of white
+// The characters that a stretch of code copies as they stand: all but white
 // space, the quote and the slash.
-bool IsStretchChar(char c) {
-  const CharKind kind = KindOf(c);
-  return kind == CharKind::Ordinary || kind == CharKind::Tight || kind == CharKind::Hash;
-}
+constexpr std::array<bool, 256> kStretchChars = [] {
+  std::array<bool, 256> stretch{};
+  for (std::size_t c = 0; c < stretch.size(); ++c) {
+    const CharKind kind = kKinds[c];
+    stretch[c] = kind == CharKind::Ordinary || kind == CharKind::Tight || kind == CharKind::Hash;
+  }
+  return stretch;
+}();
+
+bool IsStretchChar(char c) { return kStretchChars[static_cast<unsigned char>(c)]; }
 
 // Long stretches and runs of blanks are scanned eight characters at a time,
 // as one word whose first character is its lowest byte.
@@ -80,22 +86,26 @@ std::uint64_t FirstMaybeStretchEnd(std::uint64_t eight) {
 template <typename GoesOn>
 const char* FindStretchEnd(const char* from, const char* end, GoesOn goesOn) {
   while (true) {
-    if constexpr (kScansWords) {
-      while (end - from >= 16) {
-        std::uint64_t maybe = FirstMaybeStretchEnd(EightAt(from));
-        if (maybe == 0) {
-          from += 8;
-          maybe = FirstMaybeStretchEnd(EightAt(from));
-        }
-        if (maybe != 0) {
-          from += std::countr_zero(maybe) / 8;
-          break;
-        }
+    if (kScansWords && end - from >= 16) {
+      std::uint64_t maybe = FirstMaybeStretchEnd(EightAt(from));
+      if (maybe == 0) {
         from += 8;
+        maybe = FirstMaybeStretchEnd(EightAt(from));
       }
+      if (maybe == 0) {
+        from += 8;
+        continue;
+      }
+      from += std::countr_zero(maybe) / 8;
+    } else {
+      while (from != end && IsStretchChar(*from)) ++from;
+      if (from == end) return from;
     }
-    while (from != end && IsStretchChar(*from)) ++from;
-    if (from == end || *from != ' ' || !goesOn(from)) return from;
+    if (*from == ' ') {
+      if (!goesOn(from)) return from;
+    } else if (!IsStretchChar(*from)) {
+      return from;
+    }
     ++from;
   }
 }
@@ -131,26 +141,38 @@ constexpr std::array<std::string_view, 12> kCleanUps = {
     " {", "{ ", " }", "} ", " ;", "; ", " (", "( ", " )", ") ", " ,", ", ",
 };
 
-// The place of each tight character in the clean-ups.
-constexpr std::array<unsigned char, 256> kTightOrder = [] {
-  std::array<unsigned char, 256> order{};
-  const std::string_view tight = "{};(),";
-  for (std::size_t i = 0; i < tight.size(); ++i) {
-    order[static_cast<unsigned char>(tight[i])] = static_cast<unsigned char>(i);
+// The places in kCleanUps of the patterns of each tight character.
+struct CleanUpsOfTight {
+  unsigned char blankBefore = 0;
+  unsigned char blankAfter = 0;
+};
+
+constexpr std::array<CleanUpsOfTight, 256> kCleanUpsOfTight = [] {
+  std::array<CleanUpsOfTight, 256> places{};
+  for (std::size_t i = 0; i < kCleanUps.size(); ++i) {
+    const std::string_view pattern = kCleanUps[i];
+    if (pattern[0] == ' ') {
+      places[static_cast<unsigned char>(pattern[1])].blankBefore = static_cast<unsigned char>(i);
+    } else {
+      places[static_cast<unsigned char>(pattern[0])].blankAfter = static_cast<unsigned char>(i);
+    }
   }
-  return order;
+  return places;
 }();
 
 // The clean-up of a blank before (or after) the tight character c.
 std::size_t CleanUpOf(char c, bool blankBefore) {
-  return 2 * std::size_t{kTightOrder[static_cast<unsigned char>(c)]} + (blankBefore ? 0 : 1);
+  const CleanUpsOfTight& places = kCleanUpsOfTight[static_cast<unsigned char>(c)];
+  return blankBefore ? places.blankBefore : places.blankAfter;
 }
 
-// The first occurrences of each clean-up pattern in the squeezed text, noted
-// by the position of their blank as the text is written. A clean-up changes
-// no other pattern's occurrences but the one that shares its blank, so
-// keeping as many occurrences of a pattern as there are clean-ups leaves one
-// over for each.
+// The first occurrences of each clean-up pattern in the squeezed text outside
+// directives, noted by the position of their blank as the text is written.
+// Outside texts a blank never stands before a tight character, so there only
+// blanks after one are noted. Taking a blank away makes no occurrence of a
+// later pattern and ends only the occurrence that shares the blank, so
+// keeping as many occurrences of each pattern as there are clean-ups leaves
+// each clean-up one that no earlier clean-up has taken.
 class CleanUpCandidates {
  public:
   bool Wants(std::size_t cleanUp) const { return count_[cleanUp] < kKept; }
@@ -249,30 +271,36 @@ class Squeezer {
  private:
   std::size_t Written() const { return static_cast<std::size_t>(out_ - text_.data()); }
 
-  // Writes the blank that waits, if any. A blank after a tight character
-  // outside directives is an occurrence of a clean-up pattern.
-  void Flush() {
-    if (!blankWaits_) return;
+  // Writes the blank that waits, if any, at out; returns the end of the
+  // text. A blank after a tight character outside directives is an
+  // occurrence of a clean-up pattern.
+  char* WriteWaitingBlank(char* out) {
+    if (!blankWaits_) return out;
     blankWaits_ = false;
-    if (!inDirective_ && out_ != text_.data() && IsTight(out_[-1])) {
-      candidates_.Note(CleanUpOf(out_[-1], false), Written());
+    if (!inDirective_ && out != text_.data() && IsTight(out[-1])) {
+      candidates_.Note(CleanUpOf(out[-1], false), static_cast<std::size_t>(out - text_.data()));
     }
-    *out_++ = ' ';
+    *out = ' ';
+    return out + 1;
   }
 
-  void Keep(const char* from, const char* to) {
-    Flush();
+  // Copies the code [from, to) to out; returns the end of the text.
+  char* Copy(char* out, const char* from, const char* to) const {
     const auto size = static_cast<std::size_t>(to - from);
     // Short pieces go as one or two moves of 16 characters: the code has
     // them, and the text has room for them, as it is never ahead of the code.
     if (size <= 32 && end_ - from >= 32) {
-      std::memcpy(out_, from, 16);
-      std::memcpy(out_ + 16, from + 16, 16);
+      std::memcpy(out, from, 16);
+      std::memcpy(out + 16, from + 16, 16);
     } else {
-      std::memcpy(out_, from, size);
+      std::memcpy(out, from, size);
     }
-    out_ += size;
+    return out + size;
   }
+
+  void Flush() { out_ = WriteWaitingBlank(out_); }
+
+  void Keep(const char* from, const char* to) { out_ = Copy(WriteWaitingBlank(out_), from, to); }
 
   void WhiteSpace() {
     if (afterBlank_) return;
@@ -301,23 +329,36 @@ class Squeezer {
   // white space from a line break on waits as one blank before the next
   // stretch, when the next line starts with no directive, quote or slash.
   void CopyStretches() {
+    // The positions live in locals here: as far as the compiler knows, a
+    // write to the text could change the members.
+    const char* const end = end_;
+    const char* in = in_;
+    char* out = out_;
     while (true) {
-      if (IsTight(*in_)) blankWaits_ = false;
-      const char* const end = FindStretchEnd(in_ + 1, end_, [this](const char* blank) {
-        return end_ - blank >= 2 && KindOf(blank[1]) == CharKind::Ordinary &&
+      if (IsTight(*in)) blankWaits_ = false;
+      const char* const stretchEnd = FindStretchEnd(in + 1, end, [this, end](const char* blank) {
+        return end - blank >= 2 && KindOf(blank[1]) == CharKind::Ordinary &&
                !(IsTight(blank[-1]) && candidates_.Wants(CleanUpOf(blank[-1], false)));
       });
-      Keep(in_, end);
-      in_ = end;
-      atLineStart_ = false;
-      afterBlank_ = false;
-      if (in_ == end_ || KindOf(*in_) != CharKind::LineBreak) return;
-      WhiteSpace();
-      in_ = SkipWhiteSpace(in_ + 1, end_);
-      atLineStart_ = true;
-      if (in_ == end_ || !IsStretchChar(*in_) || *in_ == '#') return;
+      out = Copy(WriteWaitingBlank(out), in, stretchEnd);
+      in = stretchEnd;
+      if (in == end || KindOf(*in) != CharKind::LineBreak) break;
+      blankWaits_ = true;
+      in = SkipWhiteSpace(in + 1, end);
+      if (in == end || !IsStretchChar(*in) || *in == '#') {
+        in_ = in;
+        out_ = out;
+        atLineStart_ = true;
+        afterBlank_ = true;
+        return;
+      }
     }
+    in_ = in;
+    out_ = out;
+    atLineStart_ = false;
+    afterBlank_ = false;
   }
+
 
   // One character other than white space; in a directive every such
   // character goes by itself.
@@ -354,18 +395,19 @@ class Squeezer {
     inText_ = false;
   }
 
+  // The first c at or after in_, or the end; looked for again only once
+  // passed, so that code without it is searched once.
+  const char* Next(char c, const char*& found) const {
+    if (found == nullptr || found < in_) {
+      const auto* at = static_cast<const char*>(std::memchr(in_, c, static_cast<std::size_t>(end_ - in_)));
+      found = at != nullptr ? at : end_;
+    }
+    return found;
+  }
+
   // A comment up to, not including, its line break.
   void SkipComment() {
-    if (nextLineFeed_ < in_) {
-      // Looked for again only once passed, so that code without line feeds
-      // is searched once.
-      const auto* lineFeed =
-          static_cast<const char*>(std::memchr(in_, '\n', static_cast<std::size_t>(end_ - in_)));
-      nextLineFeed_ = lineFeed != nullptr ? lineFeed : end_;
-    }
-    const auto* carriageReturn =
-        static_cast<const char*>(std::memchr(in_, '\r', static_cast<std::size_t>(nextLineFeed_ - in_)));
-    in_ = carriageReturn != nullptr ? carriageReturn : nextLineFeed_;
+    in_ = std::min(Next('\n', nextLineFeed_), Next('\r', nextCarriageReturn_));
     atLineStart_ = false;
   }
 
@@ -414,8 +456,9 @@ class Squeezer {
   // Whether more white space adds nothing: after a blank or a directive.
   bool afterBlank_ = false;
   bool blankWaits_ = false;
-  // The first line feed at or after the last comment, or the end.
+  // The first line feed and carriage return at or after the last comment.
   const char* nextLineFeed_ = nullptr;
+  const char* nextCarriageReturn_ = nullptr;
   CleanUpCandidates candidates_;
 };
 
