@@ -214,8 +214,10 @@ class CleanUpCandidates {
 };
 
 // Squeezes the code into a buffer sized once and written through a pointer.
-// A copy of the code makes the buffer: the squeezed text is never longer than
-// the code it comes from, and is written over the copy from its start.
+// A copy of the code makes the buffer, and the squeezed text is written over
+// it from its start: the text written and the code still to read always fit
+// in it (only a line ending longer than the line break it stands for makes
+// it grow).
 //
 // Blanks are written late: a run of white space leaves one blank waiting,
 // which the next character kept writes first; before a tight character
@@ -288,7 +290,7 @@ class Squeezer {
   char* Copy(char* out, const char* from, const char* to) const {
     const auto size = static_cast<std::size_t>(to - from);
     // Short pieces go as one or two moves of 16 characters: the code has
-    // them, and the text has room for them, as it is never ahead of the code.
+    // them, and the buffer has room for as much as the code still holds.
     if (size <= 32 && end_ - from >= 32) {
       std::memcpy(out, from, 16);
       std::memcpy(out + 16, from + 16, 16);
@@ -309,8 +311,7 @@ class Squeezer {
   }
 
   void WriteLineEnding() {
-    // The squeezed text is never longer than the code unless the line
-    // ending is longer than the line break it stands for.
+    // Keeps room for the rest of the code after the line ending.
     const std::size_t written = Written();
     const std::size_t needed = written + kLineEnding.size() + static_cast<std::size_t>(end_ - in_);
     if (needed > text_.size()) {
