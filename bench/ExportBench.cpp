@@ -5,6 +5,7 @@
 
 #include "SyntheticProject.h"
 #include "codegen/arduino/ArduinoExport.h"
+#include "codegen/arduino/ArduinoSketch.h"
 #include "codegen/arduino/CompressedSketch.h"
 #include "codegen/basic/Q7MBasicProjectText.h"
 #include "codegen/c/CompactedC.h"
@@ -50,6 +51,26 @@ void BM_ArduinoInoCompressed(benchmark::State& state) {
   TimeProgramText(state, &q7m::BuildArduinoInoExportCompressed);
 }
 BENCHMARK(BM_ArduinoInoCompressed)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The squeezing alone, on the laid-out sketch that the compressed export
+// squeezes; the bytes processed are those of the laid-out sketch.
+void BM_ArduinoCompressCode(benchmark::State& state) {
+  q7m::bench::SilentWindow window;
+  q7m::Document doc(window);
+  q7m::bench::BuildSyntheticProject(doc, static_cast<std::size_t>(state.range(0)));
+  const std::string sketch =
+      q7m::ArduinoSketchOfDocument(doc, q7m::ArduinoCopyrightHeader(), q7m::SketchLines::Layout::AsGiven);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string text = q7m::ArduinoCompressCode(sketch);
+    bytes = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * state.range(0)));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * sketch.size()));
+  state.counters["text_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ArduinoCompressCode)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Times work(doc, program) on a synthetic project whose program text is
 // built once, before the timing; the bytes processed are those of the

@@ -81,7 +81,31 @@ INSTANTIATE_TEST_SUITE_P(Codes, Compressor, ::testing::Values(
   CompressCase{"TwoDirectives", "#ifndef A\n#define A 1\n#endif\n", "#ifndef A\n#define A 1\n#endif"},
   CompressCase{"TheCleanUpsPassDirectivesBy", "#define F(a, b) (a)\nx(1, 2);", "#define F(a, b) (a)\nx(1,2);"},
   CompressCase{"AHashInsideALineIsOrdinary", "a # b;\nc;", "a # b;c;"},
-  CompressCase{"AHashInATextIsNoDirective", "s=\"\n#x\";", "s=\"\n#x\";"}),
+  CompressCase{"AHashInATextIsNoDirective", "s=\"\n#x\";", "s=\"\n#x\";"},
+  CompressCase{"AHashAfterIndentationStartsADirective", "a #b\n # c\n#d", "a #b\n# c\n#d"},
+  CompressCase{"ADirectiveKeepsOneBlankOfEachRun", "#define F(a)  ( a ) \\\n   + 1\n f ( x ) ;",
+               "#define F(a) ( a ) \\\n + 1\nf(x);"},
+  CompressCase{"AContinuedDirectiveWithCRLF", "#define A \\\r\n  1\r\nx;", "#define A \\\n 1\nx;"},
+  CompressCase{"AnUnclosedTextInADirectiveRunsToTheEnd", "#include <a.h>\n#define S \"a ( b",
+               "#include <a.h>\n#define S \"a ( b"},
+  CompressCase{"ACommentRightAfterCode", "x;// c\ny;", "x;y;"},
+  CompressCase{"CommentLinesBeforeAParenthesis", "x = 1 ;  // note\n  // only a comment\n  ( y ) ;", "x = 1;(y);"},
+  CompressCase{"ALoneCarriageReturnEndsALine", "a;\rb;\r  c;", "a;b; c;"},
+  CompressCase{"TabsAreBlanks", "\tint\tx\t=\t1 ;\t\n\ty = 2\t;", "int x = 1;y = 2;"},
+  CompressCase{"OnlyBlanksAndTabs", "   \t  ", ""},
+  CompressCase{"ABlankAtTheEndGoes", "x; ", "x;"},
+  // A clean-up that takes a blank shared with a later pattern's first
+  // occurrence leaves that pattern its next one.
+  CompressCase{"AnEarlierCleanUpTakesTheSharedBlank", "s(\"{ }\");\nt(\" }\");", "s(\"{}\");t(\"}\");"},
+  CompressCase{"ALaterPatternsSharedBlankIsGone", "s(\"( ;\");\nt(\" ;\", 1; 2);", "s(\"(;\");t(\" ;\",1; 2);"},
+  CompressCase{"AnOccurrenceInATextComesFirst", "s(\"a; b\");\nc; d;", "s(\"a;b\"); c; d;"},
+  CompressCase{"LongLinesWithBlanksAroundPunctuation",
+               "long_name_of_a_variable = another_long_name + third_name_here ; next_one = 1 ;\n"
+               "if ( flag ) { call ( 1 , 2 ) ; }\n",
+               "long_name_of_a_variable = another_long_name + third_name_here;next_one = 1; if(flag){call( 1,2);}"},
+  CompressCase{"MarksAndControlCharactersInALongLine",
+               "value_with_marks = !flag\f&& other - 1.5 * x_factor_that_is_long ;\nz = a / b;",
+               "value_with_marks = !flag\f&& other - 1.5 * x_factor_that_is_long;z = a / b;"}),
   [](const ::testing::TestParamInfo<CompressCase>& info) { return std::string(info.param.name); });
 // clang-format on
 
