@@ -99,9 +99,9 @@ class Sorter {
     // Reserved when the first piece comes, once the program's decoded rungs
     // are made: the text then lies above them, and the room they leave when
     // freed is used again by the next export rather than handed back to the
-    // system. A program declares about one global for every 128 bytes.
+    // system. A program declares about one global for every 160 bytes.
     if (loopText_.capacity() < loopSize_) {
-      globals_.Reserve(loopSize_ / 128);
+      globals_.Reserve(loopSize_ / 256);
       loopText_.reserve(loopSize_);
     }
     // CR LF, a lone CR and a lone LF each end a line.

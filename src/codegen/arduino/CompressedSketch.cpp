@@ -223,10 +223,24 @@ class CleanUpCandidates {
 // which the next character kept writes first; before a tight character
 // outside a directive, at the start of a directive and at the end of a
 // directive's line it goes instead.
+//
+// Given the code's own buffer, the squeezer writes over the code it has
+// read: the text written never passes the code still to read as long as a
+// line ending takes one character, as every line break it stands for does.
 class Squeezer {
  public:
   explicit Squeezer(std::string_view code)
       : in_(code.data()), end_(code.data() + code.size()), text_(code), out_(text_.data()) {}
+  explicit Squeezer(std::string&& code)
+      : in_(code.data()), end_(code.data() + code.size()), text_(std::move(code)), out_(text_.data()) {
+    // A moved string keeps its buffer, except a short one held in place.
+    inPlace_ = text_.data() == in_;
+    if (!inPlace_) {
+      in_ = text_.data();
+      end_ = in_ + text_.size();
+      inPlace_ = true;
+    }
+  }
 
   std::string Run() && {
     while (in_ != end_) {
@@ -291,9 +305,13 @@ class Squeezer {
     const auto size = static_cast<std::size_t>(to - from);
     // Short pieces go as one or two moves of 16 characters: the code has
     // them, and the buffer has room for as much as the code still holds.
-    if (size <= 32 && end_ - from >= 32) {
+    // Squeezing in place, the moves must end before the code they copy, so
+    // as not to write over code still to read.
+    if (size <= 32 && end_ - from >= 32 && (!inPlace_ || out + 32 <= from)) {
       std::memcpy(out, from, 16);
       std::memcpy(out + 16, from + 16, 16);
+    } else if (inPlace_) {
+      std::memmove(out, from, size);
     } else {
       std::memcpy(out, from, size);
     }
@@ -447,9 +465,11 @@ class Squeezer {
   }
 
   const char* in_;
-  const char* const end_;
+  const char* end_;
   std::string text_;
   char* out_;
+  // Whether the code is read from the text's own buffer.
+  bool inPlace_ = false;
   bool inText_ = false;
   bool inDirective_ = false;
   // Whether the line's first character other than blanks is still to come.
@@ -466,6 +486,11 @@ class Squeezer {
 }  // namespace
 
 std::string ArduinoCompressCode(std::string_view code) { return Squeezer(code).Run(); }
+
+std::string ArduinoCompressCode(std::string&& code) {
+  if constexpr (kLineEnding.size() == 1) return Squeezer(std::move(code)).Run();
+  return Squeezer(std::string_view(code)).Run();
+}
 
 std::string BuildArduinoInoExportCompressed(Document& doc) {
   return ArduinoCompressCode(

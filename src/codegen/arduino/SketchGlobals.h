@@ -33,7 +33,7 @@ class SketchGlobals {
   void NoteTicks(std::string_view name);
 
   // About how many characters the declarations take as lines.
-  std::size_t LinesSize() const { return store_.size() + entries_.size() * 24; }
+  std::size_t LinesSize() const { return store_.size() + order_.size() * 16; }
 
   // Calls each(declaredType, name, value) for every global in order; the
   // declared type is the C++ type followed by a blank.
