@@ -99,7 +99,9 @@ class Sorter {
     // Reserved when the first piece comes, once the program's decoded rungs
     // are made: the text then lies above them, and the room they leave when
     // freed is used again by the next export rather than handed back to the
-    // system. A program declares about one global for every 160 bytes.
+    // system. The globals' table is made for one global per 256 bytes of
+    // that reserve, about one per 160 bytes of a generated program; a program
+    // with more makes it grow.
     if (loopText_.capacity() < loopSize_) {
       globals_.Reserve(loopSize_ / 256);
       loopText_.reserve(loopSize_);
