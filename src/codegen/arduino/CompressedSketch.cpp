@@ -232,14 +232,9 @@ class Squeezer {
   explicit Squeezer(std::string_view code)
       : in_(code.data()), end_(code.data() + code.size()), text_(code), out_(text_.data()) {}
   explicit Squeezer(std::string&& code)
-      : in_(code.data()), end_(code.data() + code.size()), text_(std::move(code)), out_(text_.data()) {
-    // A moved string keeps its buffer, except a short one held in place.
-    inPlace_ = text_.data() == in_;
-    if (!inPlace_) {
-      in_ = text_.data();
-      end_ = in_ + text_.size();
-      inPlace_ = true;
-    }
+      : in_(nullptr), end_(nullptr), text_(std::move(code)), out_(text_.data()), inPlace_(true) {
+    in_ = text_.data();
+    end_ = in_ + text_.size();
   }
 
   std::string Run() && {
@@ -488,8 +483,11 @@ class Squeezer {
 std::string ArduinoCompressCode(std::string_view code) { return Squeezer(code).Run(); }
 
 std::string ArduinoCompressCode(std::string&& code) {
-  if constexpr (kLineEnding.size() == 1) return Squeezer(std::move(code)).Run();
-  return Squeezer(std::string_view(code)).Run();
+  if constexpr (kLineEnding.size() == 1) {
+    return Squeezer(std::move(code)).Run();
+  } else {
+    return Squeezer(std::string_view(code)).Run();
+  }
 }
 
 std::string BuildArduinoInoExportCompressed(Document& doc) {

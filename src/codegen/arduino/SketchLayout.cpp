@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codegen/arduino/LineScan.h"
 #include "codegen/c/GeneratorText.h"
 #include "model/LineEnding.h"
 #include "model/TextUtil.h"
@@ -13,10 +14,8 @@ void SketchLines::Line(std::string_view line) {
     AppendLine(text_, 0, {line});
     return;
   }
-  // Trimming takes no brace away: white space is never a brace, and the
-  // walk over the code passes it by unchanged.
-  const std::string_view t = Trim(line);
-  Line(line, t, CountCodeBraces(t));
+  const LineScan scan = ScanLine(line);
+  Line(line, scan.trimmed, scan.braces);
 }
 
 void SketchLines::Line(std::string_view line, std::string_view t, CodeBraces braces) {

@@ -24,9 +24,9 @@ std::string Q7MBasicCopyrightHeader();
 // Saves the current rung first, so the rung being edited is part of the
 // program, then decodes every rung once. Before it returns it puts the
 // editor back as it found it: the current rung loaded again (without a
-// current rung, the last rung is loaded), the same element selected, the seven editor fields holding the
-// texts they held (typed but unapplied text included); then it refreshes
-// the rung list and redraws the canvas.
+// current rung, the last rung is loaded), the same element selected, the
+// seven editor fields holding the texts they held (typed but unapplied text
+// included); then it refreshes the rung list and redraws the canvas.
 std::string Q7MBasicProjectText(Document& doc);
 
 }  // namespace q7m
