@@ -34,27 +34,16 @@ void Append(std::vector<LadderElement>& elements, GroupNumbering& groups, Ladder
   elements.push_back(std::move(e));
 }
 
-// Calls each(piece) for every piece of the text between separators.
-template <typename Each>
-void ForEachPiece(std::string_view text, char separator, Each each) {
-  while (true) {
-    const std::size_t at = text.find(separator);
-    each(text.substr(0, at));
-    if (at == std::string_view::npos) return;
-    text.remove_prefix(at + 1);
-  }
-}
-
 void DecodeRecords(std::string_view text, std::vector<LadderElement>& elements) {
   GroupNumbering groups;
-  ForEachPiece(text, ';', [&](std::string_view record) {
+  ForEachPiece(text, ";", [&](std::string_view record) {
     record = Trim(record);
     if (record.empty()) return;
     // The first seven fields and their count; fields after the seventh are
     // ignored.
     std::array<std::string_view, 7> fields;
     std::size_t count = 0;
-    ForEachPiece(record, '|', [&](std::string_view field) {
+    ForEachPiece(record, "|", [&](std::string_view field) {
       if (count < fields.size()) fields[count] = field;
       ++count;
     });
@@ -81,9 +70,9 @@ std::string RemoveFirst(std::string_view text, std::string_view what) {
 
 void DecodeLegacy(std::string_view text, std::vector<LadderElement>& elements) {
   GroupNumbering groups;
-  for (std::string_view token : Split(text, "--")) {
+  ForEachPiece(text, "--", [&](std::string_view token) {
     token = Trim(token);
-    if (token.empty()) continue;
+    if (token.empty()) return;
     std::string kind;
     std::string name;
     if (token.substr(0, 2) == "[/") {
@@ -96,11 +85,11 @@ void DecodeLegacy(std::string_view text, std::vector<LadderElement>& elements) {
       kind = "COIL";
       name = RemoveFirst(RemoveFirst(token, "("), ")");
     } else {
-      continue;
+      return;
     }
     LadderElement e{kind, TrimCopy(name), "", 0, "OUT", "1000", "0"};
     Append(elements, groups, std::move(e), -1);
-  }
+  });
 }
 
 }  // namespace

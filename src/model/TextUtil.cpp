@@ -66,19 +66,19 @@ bool EndsWithIgnoreCase(std::string_view text, std::string_view suffix) {
 }
 
 std::size_t FindIgnoreCase(std::string_view text, std::string_view needle, std::size_t from) {
-  if (needle.empty()) return from <= text.size() ? from : kNotFound;
-  if (needle.size() > text.size()) return kNotFound;
+  if (needle.empty()) return from <= text.size() ? from : std::string_view::npos;
+  if (needle.size() > text.size()) return std::string_view::npos;
   const char first = UpperChar(needle[0]);
   for (std::size_t i = from; i + needle.size() <= text.size(); ++i) {
     if (UpperChar(text[i]) == first && EqualsIgnoreCase(text.substr(i, needle.size()), needle)) {
       return i;
     }
   }
-  return kNotFound;
+  return std::string_view::npos;
 }
 
 bool ContainsIgnoreCase(std::string_view text, std::string_view needle) {
-  return FindIgnoreCase(text, needle) != kNotFound;
+  return FindIgnoreCase(text, needle) != std::string_view::npos;
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
@@ -104,7 +104,7 @@ std::string ReplaceAllIgnoreCase(std::string_view text, std::string_view from, s
   std::size_t pos = 0;
   while (true) {
     const std::size_t hit = FindIgnoreCase(text, from, pos);
-    if (hit == kNotFound) break;
+    if (hit == std::string_view::npos) break;
     out.append(text.substr(pos, hit - pos));
     out.append(to);
     pos = hit + from.size();
@@ -113,38 +113,12 @@ std::string ReplaceAllIgnoreCase(std::string_view text, std::string_view from, s
   return out;
 }
 
-std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
-  std::vector<std::string_view> parts;
-  if (separator.empty()) {
-    parts.push_back(text);
-    return parts;
-  }
-  std::size_t pos = 0;
-  while (true) {
-    const std::size_t hit = text.find(separator, pos);
-    if (hit == std::string_view::npos) break;
-    parts.push_back(text.substr(pos, hit - pos));
-    pos = hit + separator.size();
-  }
-  parts.push_back(text.substr(pos));
-  return parts;
-}
-
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(text.substr(start, i - start));
-      i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
-      start = i;
-    } else {
-      ++i;
-    }
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
+  ForEachLine(text, [&](std::string_view line) { lines.push_back(line); });
+  // The last line is empty only after a last line break or in the empty
+  // text.
+  if (lines.back().empty()) lines.pop_back();
   return lines;
 }
 

@@ -10,8 +10,6 @@
 // line breaks and character counts of UTF-8 text.
 namespace q7m {
 
-inline constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
-
 bool IsAsciiSpace(char c);
 bool IsDigit(char c);
 // A-Z, a-z, 0-9 or "_".
@@ -28,7 +26,7 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
 bool EndsWithIgnoreCase(std::string_view text, std::string_view suffix);
 // Byte offset of the first occurrence of needle at or after from, letter case
-// ignored; kNotFound when there is none.
+// ignored; npos when there is none.
 std::size_t FindIgnoreCase(std::string_view text, std::string_view needle, std::size_t from = 0);
 bool ContainsIgnoreCase(std::string_view text, std::string_view needle);
 
@@ -36,11 +34,47 @@ bool ContainsIgnoreCase(std::string_view text, std::string_view needle);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 // Replaces every occurrence of from, letter case ignored.
 std::string ReplaceAllIgnoreCase(std::string_view text, std::string_view from, std::string_view to);
-std::vector<std::string_view> Split(std::string_view text, std::string_view separator);
 
-// Splits text into lines: CR LF, a lone CR and a lone LF each end one line.
-// A text ending in a line break gives no empty last line; the empty text
-// gives no lines.
+// Calls each(piece) for every piece of the text between separators, empty
+// pieces included: a text with n separators has n + 1 pieces, and the empty
+// text is one empty piece. An empty separator separates nothing.
+template <typename Each>
+void ForEachPiece(std::string_view text, std::string_view separator, Each each) {
+  for (std::size_t at = text.find(separator); !separator.empty() && at != std::string_view::npos;
+       at = text.find(separator)) {
+    each(text.substr(0, at));
+    text.remove_prefix(at + separator.size());
+  }
+  each(text);
+}
+
+// Calls each(line) for every line of the text: CR LF, a lone CR and a lone LF
+// each end a line. As with the pieces between separators, a text that ends
+// with a line break has a last, empty line, and the empty text is one empty
+// line.
+template <typename Each>
+void ForEachLine(std::string_view text, Each each) {
+  // The next LF and the next CR, each searched for again only once the
+  // line start has passed it, so that a text without CRs is searched for
+  // one just once.
+  std::size_t lf = text.find('\n');
+  std::size_t cr = text.find('\r');
+  std::size_t start = 0;
+  while (true) {
+    if (lf < start) lf = text.find('\n', start);
+    if (cr < start) cr = text.find('\r', start);
+    const std::size_t end = lf < cr ? lf : cr;
+    if (end == std::string_view::npos) break;
+    each(text.substr(start, end - start));
+    start = end + 1;
+    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+  }
+  each(text.substr(start));
+}
+
+// The lines of the text (ForEachLine) but the empty last one: a text that
+// ends with a line break has no empty last line, and the empty text has no
+// lines.
 std::vector<std::string_view> SplitLines(std::string_view text);
 // Turns every CR LF, lone CR and lone LF into the native line ending.
 std::string NormalizeLineBreaks(std::string_view text);

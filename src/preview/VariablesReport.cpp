@@ -69,7 +69,7 @@ void CollectKeywordTokens(std::string_view line, std::string_view keyword, NameL
   opener += keyword;
   opener += ' ';
   std::size_t open = FindIgnoreCase(line, opener);
-  while (open != kNotFound) {
+  while (open != std::string_view::npos) {
     const std::size_t nameStart = open + opener.size();
     const std::size_t close = line.find(')', nameStart);
     if (close == std::string_view::npos) return;

@@ -32,7 +32,7 @@ TEST(TextUtil, CaseInsensitiveComparisonsAreAscii) {
   EXPECT_TRUE(StartsWithIgnoreCase("rung 3", "RUNG"));
   EXPECT_TRUE(EndsWithIgnoreCase("main.C", ".c"));
   EXPECT_EQ(FindIgnoreCase("xx// q7m_verbatim", "Q7M_VERBATIM"), 5u);
-  EXPECT_EQ(FindIgnoreCase("abc", "d"), kNotFound);
+  EXPECT_EQ(FindIgnoreCase("abc", "d"), std::string_view::npos);
   EXPECT_EQ(FindIgnoreCase("abcabc", "ABC", 1), 3u);
   // Non-ASCII bytes compare exactly.
   EXPECT_FALSE(EqualsIgnoreCase("\xC3\xA4", "\xC3\x84"));
@@ -45,9 +45,33 @@ TEST(TextUtil, ReplaceAllScansLeftToRight) {
             "millis() millis()");
 }
 
-TEST(TextUtil, SplitKeepsEmptyParts) {
-  EXPECT_EQ(Split("a;;b;", ";"), (Lines{"a", "", "b", ""}));
-  EXPECT_EQ(Split("", ";"), (Lines{""}));
+Lines Pieces(std::string_view text, std::string_view separator) {
+  Lines pieces;
+  ForEachPiece(text, separator, [&](std::string_view piece) { pieces.push_back(piece); });
+  return pieces;
+}
+
+TEST(TextUtil, PiecesKeepEmptyParts) {
+  EXPECT_EQ(Pieces("a;;b;", ";"), (Lines{"a", "", "b", ""}));
+  EXPECT_EQ(Pieces("", ";"), (Lines{""}));
+  EXPECT_EQ(Pieces("[a]--[b]----(c)", "--"), (Lines{"[a]", "[b]", "", "(c)"}));
+  EXPECT_EQ(Pieces("a;b", ""), (Lines{"a;b"}));
+}
+
+TEST(TextUtil, ForEachLineSplitsAtEveryKindOfLineBreak) {
+  const auto linesOf = [](std::string_view text) {
+    Lines lines;
+    ForEachLine(text, [&](std::string_view line) { lines.push_back(line); });
+    return lines;
+  };
+  EXPECT_EQ(linesOf("a\r\nb\rc\nd\n"), (Lines{"a", "b", "c", "d", ""}));
+  EXPECT_EQ(linesOf(""), (Lines{""}));
+  EXPECT_EQ(linesOf("a"), (Lines{"a"}));
+  EXPECT_EQ(linesOf("\r\r\n\n\r"), (Lines{"", "", "", "", ""}));
+  EXPECT_EQ(linesOf("a\rb\rc\nd\ne\r\n"), (Lines{"a", "b", "c", "d", "e", ""}));
+  // A CR long before the LFs, and LFs long before the CR.
+  EXPECT_EQ(linesOf("a\rb\nc\nd\ne"), (Lines{"a", "b", "c", "d", "e"}));
+  EXPECT_EQ(linesOf("a\nb\nc\nd\re"), (Lines{"a", "b", "c", "d", "e"}));
 }
 
 TEST(TextUtil, SplitLinesTreatsCrLfCrAndLfAlike) {
@@ -55,6 +79,8 @@ TEST(TextUtil, SplitLinesTreatsCrLfCrAndLfAlike) {
   EXPECT_EQ(SplitLines("a\n\r\nb\n"), (Lines{"a", "", "b"}));
   EXPECT_EQ(SplitLines("a\n\rb"), (Lines{"a", "", "b"}));
   EXPECT_TRUE(SplitLines("").empty());
+  EXPECT_EQ(SplitLines("\n"), (Lines{""}));
+  EXPECT_EQ(SplitLines("a\r\n\r\n"), (Lines{"a", ""}));
 }
 
 TEST(TextUtil, NormalizeLineBreaksWritesTheNativeEnding) {

@@ -55,7 +55,7 @@ std::string ArduinoIndentCode(std::string_view code) {
   std::string result;
   result.reserve(code.size() + code.size() / 8);
   SketchLines lines(result, SketchLines::Layout::ByBraceDepth);
-  ForEachSourceLine(code, [&](std::string_view line) { lines.Line(line); });
+  ForEachLine(code, [&](std::string_view line) { lines.Line(line); });
   TrimInPlace(result);
   result += kLineEnding;
   return result;

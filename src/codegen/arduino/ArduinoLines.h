@@ -11,28 +11,6 @@
 // code.
 namespace q7m {
 
-// Calls each(line) for every line of the text: CR LF, a lone CR and a lone LF
-// each end a line, and a text that ends with a line break has a last, empty
-// line.
-template <typename Each>
-void ForEachSourceLine(std::string_view text, Each each) {
-  // The next LF and the next CR at or after the line's start, each searched
-  // again only once the line start has passed it.
-  std::size_t lf = text.find('\n');
-  std::size_t cr = text.find('\r');
-  std::size_t start = 0;
-  while (true) {
-    if (lf < start) lf = text.find('\n', start);
-    if (cr < start) cr = text.find('\r', start);
-    const std::size_t end = lf < cr ? lf : cr;
-    if (end == std::string_view::npos) break;
-    each(text.substr(start, end - start));
-    start = end + 1;
-    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
-  }
-  each(text.substr(start));
-}
-
 // The braces of a line that are code: those outside double-quoted texts
 // (where a backslash escapes the next character, as in C) and before a "//"
 // comment. Both the scan-loop end search of the sketch and its

@@ -71,7 +71,7 @@ std::size_t FindPinAssignment(std::string_view line) {
   for (std::size_t equals = line.find('='); equals != std::string_view::npos; equals = line.find('=', equals + 1)) {
     if (equals >= 4 && EqualsIgnoreCase(line.substr(equals - 4, 4), "_pin")) return equals - 4;
   }
-  return kNotFound;
+  return std::string_view::npos;
 }
 
 // The depth by brace count at which the lines of setup() and of loop()
@@ -250,7 +250,7 @@ class Sorter {
   bool Declaration(std::string_view t) {
     if (t.back() != ';') return false;
     const std::size_t pin = FindPinAssignment(t);
-    const bool pinLine = pin != kNotFound && pin > 0;
+    const bool pinLine = pin != std::string_view::npos && pin > 0;
     const std::size_t equals = t.find('=');
     if (!pinLine && (equals == 0 || equals == std::string_view::npos)) return false;
     const std::string_view name = Trim(t.substr(0, equals));

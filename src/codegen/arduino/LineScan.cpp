@@ -35,7 +35,7 @@ ScannedLine Scan(std::string_view text, std::size_t start, bool breaksEnd) {
   ScannedLine found;
   LineScan& scan = found.scan;
   std::size_t end = text.size();
-  std::size_t first = kNotFound;  // of the trimmed text, from start
+  std::size_t first = std::string_view::npos;  // of the trimmed text, from start
   std::size_t last = 0;
   std::int64_t openings = 0;
   std::int64_t closings = 0;
@@ -65,7 +65,7 @@ ScannedLine Scan(std::string_view text, std::size_t start, bool breaksEnd) {
         _mm_and_si128(_mm_cmpgt_epi8(chunk, _mm_set1_epi8(8)), _mm_cmplt_epi8(chunk, _mm_set1_epi8(14)));
     const unsigned nonSpace = ~Mask(_mm_or_si128(control, Equal(chunk, ' '))) & keep;
     if (nonSpace != 0) {
-      if (first == kNotFound) first = at - start + static_cast<std::size_t>(std::countr_zero(nonSpace));
+      if (first == std::string_view::npos) first = at - start + static_cast<std::size_t>(std::countr_zero(nonSpace));
       last = at - start + static_cast<std::size_t>(std::bit_width(nonSpace));
     }
     const __m128i sigil = Equal(chunk, '$');
@@ -85,7 +85,7 @@ ScannedLine Scan(std::string_view text, std::size_t start, bool breaksEnd) {
     scan.parenthesis |= (Mask(parenthesis) & keep) != 0;
   }
   found.line = text.substr(start, end - start);
-  scan.trimmed = first == kNotFound ? found.line.substr(found.line.size()) : found.line.substr(first, last - first);
+  scan.trimmed = first == std::string_view::npos ? found.line.substr(found.line.size()) : found.line.substr(first, last - first);
   // Without texts and comments every brace is code.
   scan.braces = scan.quote || scan.slash ? CountCodeBraces(scan.trimmed) : CodeBraces{openings, closings};
   return found;

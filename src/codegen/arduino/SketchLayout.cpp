@@ -64,7 +64,7 @@ void SketchLines::Empty() { AppendEmptyLine(text_); }
 
 void SketchLines::Lines(std::string_view text) {
   const char* const end = text.data() + text.size();
-  ForEachSourceLine(text, [&](std::string_view line) {
+  ForEachLine(text, [&](std::string_view line) {
     // The empty piece after a last line ending (or of an empty text) is no
     // line of its own.
     if (line.empty() && line.data() == end) return;

@@ -142,20 +142,6 @@ INSTANTIATE_TEST_SUITE_P(Lines, CodeBracesTest, ::testing::Values(
     Braces{"s=\"{ open", 0, 0, "s=       "},
     Braces{"", 0, 0, ""}));
 
-TEST(ForEachSourceLine, SplitsAtEveryKindOfLineBreak) {
-  const auto linesOf = [](std::string_view text) {
-    std::vector<std::string> lines;
-    ForEachSourceLine(text, [&](std::string_view line) { lines.emplace_back(line); });
-    return lines;
-  };
-  using Lines = std::vector<std::string>;
-  EXPECT_EQ(linesOf("a\r\nb\rc\nd\n"), (Lines{"a", "b", "c", "d", ""}));
-  EXPECT_EQ(linesOf(""), (Lines{""}));
-  EXPECT_EQ(linesOf("a"), (Lines{"a"}));
-  EXPECT_EQ(linesOf("\r\r\n\n\r"), (Lines{"", "", "", "", ""}));
-  EXPECT_EQ(linesOf("a\rb\rc\nd\ne\r\n"), (Lines{"a", "b", "c", "d", "e", ""}));
-}
-
 // One line, the text it keeps without sigils and the code braces of that
 // text.
 struct SigilCase {
