@@ -60,22 +60,24 @@ enum class ValueField {
   Empty,
 };
 
+// One add button. Every row names its button, kind and label rule; a field
+// a row leaves out has the value given here.
 struct AddCommand {
   std::string_view button;
   Kind kind;
-  Target target;
+  Target target = Target::NewGroup;
   LabelFrom label;
   // For SelectedOrTyped and TypedOrSelected: the label when the others are
   // empty, followed by the element count when numbered.
-  std::string_view fallback;
-  bool numberedFallback;
-  ValueFrom value;
-  std::string_view preset;  // the fixed or default PresetMS
-  std::string_view coilMode;
+  std::string_view fallback = "";
+  bool numberedFallback = false;
+  ValueFrom value = ValueFrom::Fixed;
+  std::string_view preset = "1000";  // the fixed or default PresetMS
+  std::string_view coilMode = "OUT";
   // DebounceField shows the new element's DebounceMS ("0"); otherwise it
   // keeps its text.
-  bool showsDebounce;
-  ValueField valueField;
+  bool showsDebounce = false;
+  ValueField valueField = ValueField::Unchanged;
 };
 
 using enum Kind;
@@ -85,68 +87,67 @@ using V = ValueFrom;
 using F = ValueField;
 
 // clang-format off
-constexpr std::array kAddCommands = {
-  //          button                                 kind                  target                   label                fallback     n      value              value   mode     deb    value field
-  // the simple contacts and the coil: defaults only
-  AddCommand{"AddNOButton",                         NO,                   T::NewGroup,             L::Default,          "",          false, V::Fixed,          "1000", "OUT",   true,  F::Unchanged},
-  AddCommand{"AddNCButton",                         NC,                   T::NewGroup,             L::Default,          "",          false, V::Fixed,          "1000", "OUT",   true,  F::Unchanged},
-  AddCommand{"AddRisingEdgeButton",                 EDGE_RISE,            T::NewGroup,             L::Default,          "",          false, V::Fixed,          "1000", "OUT",   true,  F::Unchanged},
-  AddCommand{"AddFallingEdgeButton",                EDGE_FALL,            T::NewGroup,             L::Default,          "",          false, V::Fixed,          "1000", "OUT",   true,  F::Unchanged},
-  AddCommand{"AddCoilButton",                       COIL,                 T::NewGroup,             L::Default,          "",          false, V::Fixed,          "1000", "OUT",   true,  F::Unchanged},
-  // coil modes, when no coil is selected
-  AddCommand{"CoilNormalButton",                    COIL,                 T::SelectedCoil,         L::Default,          "",          false, V::Fixed,          "1000", "OUT",   false, F::Unchanged},
-  AddCommand{"CoilSetButton",                       COIL,                 T::SelectedCoil,         L::Default,          "",          false, V::Fixed,          "1000", "SET",   false, F::Unchanged},
-  AddCommand{"CoilResetButton",                     COIL,                 T::SelectedCoil,         L::Default,          "",          false, V::Fixed,          "1000", "RESET", false, F::Unchanged},
-  // elements that name another element
-  AddCommand{"CoilStateNOButton",                   STATE_NO,             T::NewGroup,             L::SelectedOrTyped,  "coilState", true,  V::Fixed,          "1000", "OUT",   false, F::Unchanged},
-  AddCommand{"CoilStateNCButton",                   STATE_NC,             T::NewGroup,             L::SelectedOrTyped,  "coilState", true,  V::Fixed,          "1000", "OUT",   false, F::Unchanged},
-  AddCommand{"TimerDoneNOButton",                   TIMER_NO,             T::NewGroup,             L::SelectedOrTyped,  "timer0",    false, V::Fixed,          "1000", "OUT",   false, F::Preset},
-  AddCommand{"TimerDoneNCButton",                   TIMER_NC,             T::NewGroup,             L::SelectedOrTyped,  "timer0",    false, V::Fixed,          "1000", "OUT",   false, F::Preset},
-  AddCommand{"TimerRestartButton",                  TIMER_RESTART,        T::NewGroup,             L::SelectedOrTyped,  "timer0",    false, V::Fixed,          "1000", "OUT",   false, F::Preset},
-  AddCommand{"CounterDoneNOButton",                 COUNTER_NO,           T::NewGroup,             L::SelectedOrTyped,  "counter0",  false, V::Fixed,          "1000", "OUT",   false, F::Unchanged},
-  AddCommand{"CounterDoneNCButton",                 COUNTER_NC,           T::NewGroup,             L::SelectedOrTyped,  "counter0",  false, V::Fixed,          "1000", "OUT",   false, F::Unchanged},
-  AddCommand{"CounterResetButton",                  CTR_RESET,            T::NewGroup,             L::SelectedOrTyped,  "counter0",  false, V::Fixed,          "1000", "OUT",   false, F::Preset},
-  // parallel branches
-  AddCommand{"AddParallelNOButton",                 NO,                   T::SelectedContactGroup, L::Default,          "",          false, V::Fixed,          "1000", "OUT",   true,  F::Unchanged},
-  AddCommand{"AddParallelNCButton",                 NC,                   T::SelectedContactGroup, L::Default,          "",          false, V::Fixed,          "1000", "OUT",   true,  F::Unchanged},
-  AddCommand{"AddParallelStateNOButton",            STATE_NO,             T::SelectedContactGroup, L::TypedOrSelected,  "coilState", true,  V::Fixed,          "1000", "OUT",   true,  F::Unchanged},
-  AddCommand{"AddParallelStateNCButton",            STATE_NC,             T::SelectedContactGroup, L::TypedOrSelected,  "coilState", true,  V::Fixed,          "1000", "OUT",   true,  F::Unchanged},
-  AddCommand{"AddParallelRisingEdgeButton",         EDGE_RISE,            T::SelectedContactGroup, L::Default,          "",          false, V::Fixed,          "1000", "OUT",   true,  F::Unchanged},
-  AddCommand{"AddParallelFallingEdgeButton",        EDGE_FALL,            T::SelectedContactGroup, L::Default,          "",          false, V::Fixed,          "1000", "OUT",   true,  F::Unchanged},
-  // timers and counters
-  AddCommand{"AddTONButton",                        TON,                  T::NewGroup,             L::TypedOrDefault,   "",          false, V::TypedOrDefault, "1000", "OUT",   false, F::Preset},
-  AddCommand{"AddTOFButton",                        TOF,                  T::NewGroup,             L::TypedOrDefault,   "",          false, V::TypedOrDefault, "1000", "OUT",   false, F::Preset},
-  AddCommand{"AddRTOButton",                        RTO,                  T::NewGroup,             L::TypedOrDefault,   "",          false, V::TypedOrDefault, "1000", "OUT",   false, F::Preset},
-  AddCommand{"AddTPButton",                         TP,                   T::NewGroup,             L::TypedOrDefault,   "",          false, V::TypedOrDefault, "1000", "OUT",   false, F::Preset},
-  AddCommand{"AddCTUButton",                        CTU,                  T::NewGroup,             L::TypedOrDefault,   "",          false, V::TypedOrDefault, "10",   "OUT",   false, F::Preset},
-  AddCommand{"AddCTDButton",                        CTD,                  T::NewGroup,             L::TypedOrDefault,   "",          false, V::TypedOrDefault, "10",   "OUT",   false, F::Preset},
-  // analog and temperature readings
-  AddCommand{"AddAINButton",                        AIN,                  T::NewGroup,             L::TypedOrDefault,   "",          false, V::AdcChannel,     "1000", "OUT",   false, F::Gpio},
-  AddCommand{"AddTEMPButton",                       TEMP,                 T::NewGroup,             L::TypedOrDefault,   "",          false, V::TempSensor,     "1000", "OUT",   false, F::Gpio},
-  // compare contacts
-  AddCommand{"AddGTButton",                         GT,                   T::NewGroup,             L::TypedOrDefault,   "",          false, V::TypedOrDefault, "0",    "OUT",   false, F::Preset},
-  AddCommand{"AddLTButton",                         LT,                   T::NewGroup,             L::TypedOrDefault,   "",          false, V::TypedOrDefault, "0",    "OUT",   false, F::Preset},
-  AddCommand{"AddEQButton",                         EQ,                   T::NewGroup,             L::TypedOrDefault,   "",          false, V::TypedOrDefault, "0",    "OUT",   false, F::Preset},
-  AddCommand{"AddGTEButton",                        GTE,                  T::NewGroup,             L::TypedOrDefault,   "",          false, V::TypedOrDefault, "0",    "OUT",   false, F::Preset},
-  AddCommand{"AddLTEButton",                        LTE,                  T::NewGroup,             L::TypedOrDefault,   "",          false, V::TypedOrDefault, "0",    "OUT",   false, F::Preset},
-  AddCommand{"AddNEQButton",                        NEQ,                  T::NewGroup,             L::TypedOrDefault,   "",          false, V::TypedOrDefault, "0",    "OUT",   false, F::Preset},
-  // include files
-  AddCommand{"IncludeFileButton",                   INCLUDE_FILE,         T::NewGroup,             L::TypedOrFileName,  "",          false, V::ChosenFile,     "",     "OUT",   false, F::Preset},
-  AddCommand{"PreLoopIncludeFileButton",            INCLUDE_PRELOOP_FILE, T::NewGroup,             L::TypedOrFileName,  "",          false, V::ChosenFile,     "",     "OUT",   false, F::Preset},
-  // variables and sequencers
-  AddCommand{"SetDoubleButton",                     SET_DBL,              T::NewGroup,             L::TypedOrDefault,   "",          false, V::TypedOrDefault, "0",    "OUT",   false, F::Preset},
-  AddCommand{"SetStringButton",                     SET_STRING,           T::NewGroup,             L::TypedOrDefault,   "",          false, V::TypedOrDefault, "",     "OUT",   false, F::Preset},
-  AddCommand{"SequencerButton",                     SEQUENCER,            T::NewGroup,             L::TypedOrDefault,   "",          false, V::StepCount,      "4",    "OUT",   false, F::Preset},
-  AddCommand{"SeqStepButton",                       SEQ_STEP,             T::NewGroup,             L::TypedOrDefault,   "",          false, V::TypedOrDefault, "0",    "OUT",   false, F::Preset},
-  AddCommand{"SeqDoneButton",                       SEQ_DONE,             T::NewGroup,             L::TypedOrDefault,   "",          false, V::Fixed,          "1000", "OUT",   false, F::Empty},
-  AddCommand{"SeqResetButton",                      SEQ_RESET,            T::NewGroup,             L::TypedOrDefault,   "",          false, V::Fixed,          "1000", "OUT",   false, F::Empty},
-  // calls, prints and the one-shot
-  AddCommand{"FunctionCallButton",                  FUNC,                 T::NewGroup,             L::TypedOrDefault,   "",          false, V::Fixed,          "1000", "OUT",   false, F::Unchanged},
-  AddCommand{"PreLoopFunctionButton",               PRELOOP_FUNC,         T::NewGroup,             L::TypedOrDefault,   "",          false, V::Fixed,          "1000", "OUT",   false, F::Unchanged},
-  AddCommand{"PrintButton",                         PRINT,                T::NewGroup,             L::TypedOrDefault,   "",          false, V::Fixed,          "1000", "OUT",   false, F::Unchanged},
-  AddCommand{"PrintDoubleButton",                   PRINT_DOUBLE,         T::NewGroup,             L::TypedOrDefault,   "",          false, V::Fixed,          "1000", "OUT",   false, F::Unchanged},
-  AddCommand{"OneShotButton",                       ONE_SHOT,             T::NewGroup,             L::TypedOrDefault,   "",          false, V::Fixed,          "1000", "OUT",   false, F::Empty},
-};
+constexpr auto kAddCommands = std::to_array<AddCommand>({
+  // The simple contacts and the coil: defaults only.
+  {.button = "AddNOButton",          .kind = NO,        .label = L::Default, .showsDebounce = true},
+  {.button = "AddNCButton",          .kind = NC,        .label = L::Default, .showsDebounce = true},
+  {.button = "AddRisingEdgeButton",  .kind = EDGE_RISE, .label = L::Default, .showsDebounce = true},
+  {.button = "AddFallingEdgeButton", .kind = EDGE_FALL, .label = L::Default, .showsDebounce = true},
+  {.button = "AddCoilButton",        .kind = COIL,      .label = L::Default, .showsDebounce = true},
+  // The coil modes: the selected coil's mode, else a new coil in that mode.
+  {.button = "CoilNormalButton", .kind = COIL, .target = T::SelectedCoil, .label = L::Default, .coilMode = "OUT"},
+  {.button = "CoilSetButton",    .kind = COIL, .target = T::SelectedCoil, .label = L::Default, .coilMode = "SET"},
+  {.button = "CoilResetButton",  .kind = COIL, .target = T::SelectedCoil, .label = L::Default, .coilMode = "RESET"},
+  // Elements that name another element.
+  {.button = "CoilStateNOButton",   .kind = STATE_NO,      .label = L::SelectedOrTyped, .fallback = "coilState", .numberedFallback = true},
+  {.button = "CoilStateNCButton",   .kind = STATE_NC,      .label = L::SelectedOrTyped, .fallback = "coilState", .numberedFallback = true},
+  {.button = "TimerDoneNOButton",   .kind = TIMER_NO,      .label = L::SelectedOrTyped, .fallback = "timer0",   .valueField = F::Preset},
+  {.button = "TimerDoneNCButton",   .kind = TIMER_NC,      .label = L::SelectedOrTyped, .fallback = "timer0",   .valueField = F::Preset},
+  {.button = "TimerRestartButton",  .kind = TIMER_RESTART, .label = L::SelectedOrTyped, .fallback = "timer0",   .valueField = F::Preset},
+  {.button = "CounterDoneNOButton", .kind = COUNTER_NO,    .label = L::SelectedOrTyped, .fallback = "counter0"},
+  {.button = "CounterDoneNCButton", .kind = COUNTER_NC,    .label = L::SelectedOrTyped, .fallback = "counter0"},
+  {.button = "CounterResetButton",  .kind = CTR_RESET,     .label = L::SelectedOrTyped, .fallback = "counter0", .valueField = F::Preset},
+  // Parallel branches: a further path of the selected contact's group.
+  {.button = "AddParallelNOButton",          .kind = NO,        .target = T::SelectedContactGroup, .label = L::Default,         .showsDebounce = true},
+  {.button = "AddParallelNCButton",          .kind = NC,        .target = T::SelectedContactGroup, .label = L::Default,         .showsDebounce = true},
+  {.button = "AddParallelStateNOButton",     .kind = STATE_NO,  .target = T::SelectedContactGroup, .label = L::TypedOrSelected, .fallback = "coilState", .numberedFallback = true, .showsDebounce = true},
+  {.button = "AddParallelStateNCButton",     .kind = STATE_NC,  .target = T::SelectedContactGroup, .label = L::TypedOrSelected, .fallback = "coilState", .numberedFallback = true, .showsDebounce = true},
+  {.button = "AddParallelRisingEdgeButton",  .kind = EDGE_RISE, .target = T::SelectedContactGroup, .label = L::Default,         .showsDebounce = true},
+  {.button = "AddParallelFallingEdgeButton", .kind = EDGE_FALL, .target = T::SelectedContactGroup, .label = L::Default,         .showsDebounce = true},
+  // Timers and counters.
+  {.button = "AddTONButton", .kind = TON, .label = L::TypedOrDefault, .value = V::TypedOrDefault, .preset = "1000", .valueField = F::Preset},
+  {.button = "AddTOFButton", .kind = TOF, .label = L::TypedOrDefault, .value = V::TypedOrDefault, .preset = "1000", .valueField = F::Preset},
+  {.button = "AddRTOButton", .kind = RTO, .label = L::TypedOrDefault, .value = V::TypedOrDefault, .preset = "1000", .valueField = F::Preset},
+  {.button = "AddTPButton",  .kind = TP,  .label = L::TypedOrDefault, .value = V::TypedOrDefault, .preset = "1000", .valueField = F::Preset},
+  {.button = "AddCTUButton", .kind = CTU, .label = L::TypedOrDefault, .value = V::TypedOrDefault, .preset = "10",   .valueField = F::Preset},
+  {.button = "AddCTDButton", .kind = CTD, .label = L::TypedOrDefault, .value = V::TypedOrDefault, .preset = "10",   .valueField = F::Preset},
+  // Analog and temperature readings: the value field gives the channel or sensor.
+  {.button = "AddAINButton",  .kind = AIN,  .label = L::TypedOrDefault, .value = V::AdcChannel, .valueField = F::Gpio},
+  {.button = "AddTEMPButton", .kind = TEMP, .label = L::TypedOrDefault, .value = V::TempSensor, .valueField = F::Gpio},
+  // Compare contacts.
+  {.button = "AddGTButton",  .kind = GT,  .label = L::TypedOrDefault, .value = V::TypedOrDefault, .preset = "0", .valueField = F::Preset},
+  {.button = "AddLTButton",  .kind = LT,  .label = L::TypedOrDefault, .value = V::TypedOrDefault, .preset = "0", .valueField = F::Preset},
+  {.button = "AddEQButton",  .kind = EQ,  .label = L::TypedOrDefault, .value = V::TypedOrDefault, .preset = "0", .valueField = F::Preset},
+  {.button = "AddGTEButton", .kind = GTE, .label = L::TypedOrDefault, .value = V::TypedOrDefault, .preset = "0", .valueField = F::Preset},
+  {.button = "AddLTEButton", .kind = LTE, .label = L::TypedOrDefault, .value = V::TypedOrDefault, .preset = "0", .valueField = F::Preset},
+  {.button = "AddNEQButton", .kind = NEQ, .label = L::TypedOrDefault, .value = V::TypedOrDefault, .preset = "0", .valueField = F::Preset},
+  // Include files: the chosen file is the value.
+  {.button = "IncludeFileButton",        .kind = INCLUDE_FILE,         .label = L::TypedOrFileName, .value = V::ChosenFile, .preset = "", .valueField = F::Preset},
+  {.button = "PreLoopIncludeFileButton", .kind = INCLUDE_PRELOOP_FILE, .label = L::TypedOrFileName, .value = V::ChosenFile, .preset = "", .valueField = F::Preset},
+  // Variables and sequencers.
+  {.button = "SetDoubleButton", .kind = SET_DBL,    .label = L::TypedOrDefault, .value = V::TypedOrDefault, .preset = "0", .valueField = F::Preset},
+  {.button = "SetStringButton", .kind = SET_STRING, .label = L::TypedOrDefault, .value = V::TypedOrDefault, .preset = "",  .valueField = F::Preset},
+  {.button = "SequencerButton", .kind = SEQUENCER,  .label = L::TypedOrDefault, .value = V::StepCount,      .preset = "4", .valueField = F::Preset},
+  {.button = "SeqStepButton",   .kind = SEQ_STEP,   .label = L::TypedOrDefault, .value = V::TypedOrDefault, .preset = "0", .valueField = F::Preset},
+  {.button = "SeqDoneButton",   .kind = SEQ_DONE,   .label = L::TypedOrDefault,                                            .valueField = F::Empty},
+  {.button = "SeqResetButton",  .kind = SEQ_RESET,  .label = L::TypedOrDefault,                                            .valueField = F::Empty},
+  // Calls, prints and the one-shot.
+  {.button = "FunctionCallButton",    .kind = FUNC,         .label = L::TypedOrDefault},
+  {.button = "PreLoopFunctionButton", .kind = PRELOOP_FUNC, .label = L::TypedOrDefault},
+  {.button = "PrintButton",           .kind = PRINT,        .label = L::TypedOrDefault},
+  {.button = "PrintDoubleButton",     .kind = PRINT_DOUBLE, .label = L::TypedOrDefault},
+  {.button = "OneShotButton",         .kind = ONE_SHOT,     .label = L::TypedOrDefault, .valueField = F::Empty},
+});
 // clang-format on
 
 std::string ElementCount(const Document& document) {
@@ -172,14 +173,82 @@ std::string BlockNameOf(std::string_view path) {
   return std::string(dot != std::string_view::npos && dot >= 1 ? name.substr(0, dot) : name);
 }
 
+// The selected element's label, or nothing without a selection.
+std::optional<std::string> SelectedLabel(const Document& document) {
+  if (!document.HasSelection()) return std::nullopt;
+  return document.Elements[static_cast<std::size_t>(document.SelectedIndex)].LabelText;
+}
+
+// The new element's label by the row's rule, settled while the rung still
+// has its old element count: the default labels and a numbered fallback
+// count the elements before the new one.
+std::string SettleLabel(const Document& document, const AddCommand& row,
+                        const std::optional<std::string>& chosenFile) {
+  const std::string typed = TrimCopy(document.Services().FieldText(Field::LabelField));
+  const std::optional<std::string> selected = SelectedLabel(document);
+  const auto orFallback = [&](std::string label) {
+    if (label.empty()) {
+      label = row.fallback;
+      if (row.numberedFallback) label += ElementCount(document);
+    }
+    return label;
+  };
+  switch (row.label) {
+    case LabelFrom::Default: return DefaultLabel(document, CodeOf(row.kind));
+    case LabelFrom::TypedOrDefault: return typed.empty() ? DefaultLabel(document, CodeOf(row.kind)) : typed;
+    case LabelFrom::SelectedOrTyped: return orFallback(selected.value_or(typed));
+    case LabelFrom::TypedOrSelected: return orFallback(typed.empty() ? selected.value_or(typed) : typed);
+    case LabelFrom::TypedOrFileName: return typed.empty() ? TrimCopy(BlockNameOf(*chosenFile)) : typed;
+  }
+  return "";
+}
+
+// The new element's value, and for the readings the GPIO it feeds.
+struct NewValue {
+  std::string preset;
+  std::string gpio = "";  // the other kinds have none
+};
+
+// The new element's value by the row's rule; the ADC channel is also shown
+// in AnalogChannelField.
+NewValue SettleValue(WindowServices& window, const AddCommand& row, const std::optional<std::string>& chosenFile) {
+  switch (row.value) {
+    case ValueFrom::Fixed: return {.preset = std::string(row.preset)};
+    case ValueFrom::TypedOrDefault:
+    case ValueFrom::StepCount: {
+      std::string preset = TrimCopy(window.FieldText(Field::TimerPresetField));
+      if (preset.empty()) preset = row.preset;
+      if (row.value == ValueFrom::StepCount && ReadDecimal(preset) < 2) return {.preset = "2"};
+      return {.preset = std::move(preset)};
+    }
+    case ValueFrom::AdcChannel: {
+      std::string gpio = ValidADCChannel(window, window.FieldText(Field::TimerPresetField));
+      window.SetFieldText(Field::AnalogChannelField, gpio);
+      return {.preset = std::string(row.preset), .gpio = std::move(gpio)};
+    }
+    case ValueFrom::TempSensor:
+      return {.preset = std::string(row.preset), .gpio = ValidTempSensor(window.FieldText(Field::TimerPresetField))};
+    case ValueFrom::ChosenFile: return {.preset = *chosenFile};
+  }
+  return {};
+}
+
+// Shows the new element in the editor fields: its label, an empty pin field,
+// and as the row says its debounce time and its value.
+void ShowAdded(WindowServices& window, const AddCommand& row, const LadderElement& added) {
+  window.SetFieldText(Field::LabelField, added.LabelText);
+  window.SetFieldText(Field::GPIOField, "");
+  if (row.showsDebounce) window.SetFieldText(Field::DebounceField, added.DebounceMS);
+  switch (row.valueField) {
+    case ValueField::Unchanged: break;
+    case ValueField::Preset: window.SetFieldText(Field::TimerPresetField, added.PresetMS); break;
+    case ValueField::Gpio: window.SetFieldText(Field::TimerPresetField, added.GPIO); break;
+    case ValueField::Empty: window.SetFieldText(Field::TimerPresetField, ""); break;
+  }
+}
+
 void RunAddCommand(Document& document, const AddCommand& row) {
   WindowServices& window = document.Services();
-  const std::string_view kind = CodeOf(row.kind);
-
-  std::optional<std::string> selectedLabel;
-  if (document.HasSelection()) {
-    selectedLabel = document.Elements[static_cast<std::size_t>(document.SelectedIndex)].LabelText;
-  }
 
   // Where it goes; the coil modes may act on the selection instead.
   std::int64_t group = -1;
@@ -204,80 +273,12 @@ void RunAddCommand(Document& document, const AddCommand& row) {
     if (!chosenFile) return;
   }
 
-  // The label, asked while the rung still has its old element count.
-  const std::string typed = TrimCopy(window.FieldText(Field::LabelField));
-  const auto orFallback = [&](std::string label) {
-    if (label.empty()) {
-      label = std::string(row.fallback);
-      if (row.numberedFallback) label += ElementCount(document);
-    }
-    return label;
-  };
-  std::string label;
-  switch (row.label) {
-    case LabelFrom::Default:
-      label = DefaultLabel(document, kind);
-      break;
-    case LabelFrom::TypedOrDefault:
-      label = typed.empty() ? DefaultLabel(document, kind) : typed;
-      break;
-    case LabelFrom::SelectedOrTyped:
-      label = orFallback(selectedLabel ? *selectedLabel : typed);
-      break;
-    case LabelFrom::TypedOrSelected:
-      label = orFallback(typed.empty() && selectedLabel ? *selectedLabel : typed);
-      break;
-    case LabelFrom::TypedOrFileName:
-      label = typed.empty() ? TrimCopy(BlockNameOf(*chosenFile)) : typed;
-      break;
-  }
-
-  // The value, and for the readings the GPIO it feeds.
-  std::string gpio;
-  std::string preset(row.preset);
-  switch (row.value) {
-    case ValueFrom::Fixed:
-      break;
-    case ValueFrom::TypedOrDefault:
-    case ValueFrom::StepCount: {
-      std::string typedValue = TrimCopy(window.FieldText(Field::TimerPresetField));
-      if (!typedValue.empty()) preset = std::move(typedValue);
-      if (row.value == ValueFrom::StepCount && ReadDecimal(preset) < 2) preset = "2";
-      break;
-    }
-    case ValueFrom::AdcChannel:
-      gpio = ValidADCChannel(window, window.FieldText(Field::TimerPresetField));
-      window.SetFieldText(Field::AnalogChannelField, gpio);
-      break;
-    case ValueFrom::TempSensor:
-      gpio = ValidTempSensor(window.FieldText(Field::TimerPresetField));
-      break;
-    case ValueFrom::ChosenFile:
-      preset = *chosenFile;
-      break;
-  }
-
-  document.AddElement(std::string(kind), label, gpio, group, std::string(row.coilMode), preset, "0");
+  const std::string label = SettleLabel(document, row, chosenFile);
+  NewValue value = SettleValue(window, row, chosenFile);
+  document.AddElement(std::string(CodeOf(row.kind)), label, std::move(value.gpio), group, std::string(row.coilMode),
+                      std::move(value.preset), "0");
   document.SelectedIndex = static_cast<std::int64_t>(document.Elements.size()) - 1;
-  const LadderElement& added = document.Elements.back();
-
-  window.SetFieldText(Field::LabelField, added.LabelText);
-  window.SetFieldText(Field::GPIOField, "");
-  if (row.showsDebounce) window.SetFieldText(Field::DebounceField, added.DebounceMS);
-  switch (row.valueField) {
-    case ValueField::Unchanged:
-      break;
-    case ValueField::Preset:
-      window.SetFieldText(Field::TimerPresetField, added.PresetMS);
-      break;
-    case ValueField::Gpio:
-      window.SetFieldText(Field::TimerPresetField, added.GPIO);
-      break;
-    case ValueField::Empty:
-      window.SetFieldText(Field::TimerPresetField, "");
-      break;
-  }
-
+  ShowAdded(window, row, document.Elements.back());
   FinishRungEdit(document);
 }
 
