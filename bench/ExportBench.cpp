@@ -58,8 +58,7 @@ void BM_ArduinoCompressCode(benchmark::State& state) {
   q7m::bench::SilentWindow window;
   q7m::Document doc(window);
   q7m::bench::BuildSyntheticProject(doc, static_cast<std::size_t>(state.range(0)));
-  const std::string sketch =
-      q7m::ArduinoSketchOfDocument(doc, q7m::ArduinoCopyrightHeader(), q7m::SketchLines::Layout::AsGiven);
+  const std::string sketch = q7m::ArduinoCopyrightHeader() + q7m::ArduinoProjectText(doc);
   std::size_t bytes = 0;
   for (auto _ : state) {
     const std::string text = q7m::ArduinoCompressCode(sketch);

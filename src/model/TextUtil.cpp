@@ -68,9 +68,12 @@ bool EndsWithIgnoreCase(std::string_view text, std::string_view suffix) {
 std::size_t FindIgnoreCase(std::string_view text, std::string_view needle, std::size_t from) {
   if (needle.empty()) return from <= text.size() ? from : std::string_view::npos;
   if (needle.size() > text.size()) return std::string_view::npos;
-  const char first = UpperChar(needle[0]);
+  // Only a character equal to the needle's first in either case can start
+  // an occurrence.
+  const char lower = LowerChar(needle[0]);
+  const char upper = UpperChar(needle[0]);
   for (std::size_t i = from; i + needle.size() <= text.size(); ++i) {
-    if (UpperChar(text[i]) == first && EqualsIgnoreCase(text.substr(i, needle.size()), needle)) {
+    if ((text[i] == lower || text[i] == upper) && EqualsIgnoreCase(text.substr(i, needle.size()), needle)) {
       return i;
     }
   }

@@ -1,11 +1,10 @@
 #include "codegen/arduino/ArduinoExport.h"
 
+#include <algorithm>
 #include <array>
 
 #include "codegen/arduino/ArduinoLines.h"
 #include "codegen/arduino/ArduinoSketch.h"
-#include "codegen/arduino/SketchLayout.h"
-#include "codegen/c/Q7MCProjectText.h"
 #include "model/Document.h"
 #include "model/LineEnding.h"
 #include "model/TextUtil.h"
@@ -53,16 +52,32 @@ std::string ArduinoIndentSpaces(std::int64_t level) {
 
 std::string ArduinoIndentCode(std::string_view code) {
   std::string result;
-  result.reserve(code.size() + code.size() / 8);
-  SketchLines lines(result, SketchLines::Layout::ByBraceDepth);
-  ForEachLine(code, [&](std::string_view line) { lines.Line(line); });
+  result.reserve(code.size());
+  std::int64_t depth = 0;
+  ForEachLine(code, [&](std::string_view line) {
+    const std::string_view t = Trim(line);
+    if (t.empty()) {
+      result += kLineEnding;
+      return;
+    }
+    const bool closes = t.front() == '}';
+    if (closes && depth > 0) --depth;
+    if (t.front() != '*' && !t.starts_with("/*")) result += ArduinoIndentSpaces(depth);
+    result += t;
+    result += kLineEnding;
+    const CodeBraces braces = CountCodeBraces(t);
+    depth += braces.openings;
+    // A leading "}" was taken off above already.
+    depth -= closes ? std::max<std::int64_t>(braces.closings - 1, 0) : braces.closings;
+    if (depth < 0) depth = 0;
+  });
   TrimInPlace(result);
   result += kLineEnding;
   return result;
 }
 
 std::string BuildArduinoInoExportReadable(Document& doc) {
-  return ArduinoSketchOfDocument(doc, ArduinoCopyrightHeader(), SketchLines::Layout::ByBraceDepth);
+  return ArduinoIndentCode(ArduinoCopyrightHeader() + ArduinoProjectText(doc));
 }
 
 SaveOutcome SaveArduinoInoText(Document& doc, std::string_view text, const std::string& suggestedName) {

@@ -52,15 +52,10 @@ std::string StatementArgument(std::string_view testLine, std::size_t headLength,
 
 CodeBraces CountCodeBraces(std::string_view line) {
   CodeBraces braces;
-  const std::size_t firstBrace = std::min(line.find('{'), line.find('}'));
-  if (firstBrace == std::string_view::npos) return braces;
   if (line.find('"') == std::string_view::npos && line.find('/') == std::string_view::npos) {
-    // Without texts and comments every brace is code; none stands before
-    // the first.
-    for (const char c : line.substr(firstBrace)) {
-      braces.openings += c == '{';
-      braces.closings += c == '}';
-    }
+    // Without texts and comments every brace is code.
+    braces.openings = std::ranges::count(line, '{');
+    braces.closings = std::ranges::count(line, '}');
     return braces;
   }
   WalkCode(line, [&](std::size_t i) {
@@ -78,6 +73,7 @@ std::string CodeOfLine(std::string_view line) {
 }
 
 std::string ArduinoRemoveStringSigils(std::string_view line) {
+  if (line.find('$') == std::string_view::npos) return std::string(line);
   std::string out;
   out.reserve(line.size());
   bool inText = false;
@@ -89,96 +85,44 @@ std::string ArduinoRemoveStringSigils(std::string_view line) {
   return out;
 }
 
-SigilFreeLine RemoveSigilsCountingBraces(std::string_view line, std::string_view trimmed, std::string& buffer) {
-  // White space is never a brace, and the walk over the code passes it by
-  // unchanged: the trimmed text has the braces of the whole line.
-  if (trimmed.find('$') == std::string_view::npos) return {line, trimmed, CountCodeBraces(trimmed)};
-  buffer = ArduinoRemoveStringSigils(line);
-  const std::string_view sigilFreeTrimmed = Trim(buffer);
-  return {buffer, sigilFreeTrimmed, CountCodeBraces(sigilFreeTrimmed)};
-}
-
-CallsInLine FindCalls(std::string_view line) {
-  CallsInLine calls;
-  for (std::size_t p = line.find('('); p != std::string_view::npos; p = line.find('(', p + 1)) {
-    if (p == 0) continue;
-    const std::string_view head = line.substr(0, p + 1);
-    // Each name ends in a letter of its own; the letter case is ignored.
-    switch (line[p - 1] | 0x20) {
-      case 's':
-        if (EndsWithIgnoreCase(head, "get_ticks(")) {
-          calls.ticks = true;
-          if (line.substr(p + 1, 2) == "1)") calls.ticksOfOne = true;
-        }
-        break;
-      case 't':
-        if (EndsWithIgnoreCase(head, "get_input(")) calls.input = true;
-        break;
-      case 'c':
-        if (EndsWithIgnoreCase(head, "read_cal_adc(")) calls.analog = true;
-        break;
-      case 'n':
-        if (EndsWithIgnoreCase(head, "call function(")) calls.function = true;
-        break;
-      default:
-        break;
-    }
-  }
-  return calls;
-}
-
-std::optional<ArduinoTranslation> TranslateSigilFreeLine(std::string_view line, std::string_view trimmed,
-                                                         const CallsInLine& calls) {
+ArduinoTranslation ArduinoTranslateLine(std::string_view line) {
+  std::string working = ArduinoRemoveStringSigils(line);
+  // Every statement that the translation changes holds an opening
+  // parenthesis; any other line passes on as it stands.
+  if (working.find('(') == std::string::npos) return {std::move(working), ""};
   // Every test looks at the line as it came, and rebuilt lines are cut from
   // it; the replacements below reach only a working line that is returned.
-  const std::string_view test = trimmed;
-  if (test.empty()) return std::nullopt;
-  // The first letter, in either case, rules out most lines at once.
-  const char first = static_cast<char>(test.front() | 0x20);
-  const bool statement = (first == 'w' && StartsWithIgnoreCase(test, "wait(")) ||
-                         (first == 's' && StartsWithIgnoreCase(test, "set_")) ||
-                         (first == 'p' && StartsWithIgnoreCase(test, "print"));
-  if (!statement && !calls.ticksOfOne && !calls.input && !calls.analog && !calls.function) {
-    return std::nullopt;
-  }
-  std::string working(line);
-  if (calls.ticksOfOne) working = ReplaceAllIgnoreCase(working, "get_ticks(1)", "millis()");
+  const std::string test = TrimCopy(working);
+  working = ReplaceAllIgnoreCase(working, "get_ticks(1)", "millis()");
   if (StartsWithIgnoreCase(test, "wait(")) {
-    return ArduinoTranslation{Rebuilt({"delay((unsigned long)(", StatementArgument(test, 5, false), "));"}), ""};
+    return {Rebuilt({"delay((unsigned long)(", StatementArgument(test, 5, false), "));"}), ""};
   }
-  if (calls.input) working = ReplaceAllIgnoreCase(working, "get_input(", "digitalRead(");
+  if (ContainsIgnoreCase(test, "get_input(")) working = ReplaceAllIgnoreCase(working, "get_input(", "digitalRead(");
   if (StartsWithIgnoreCase(test, "set_high(")) {
-    return ArduinoTranslation{Rebuilt({"digitalWrite(", StatementArgument(test, 9, false), ", HIGH);"}), ""};
+    return {Rebuilt({"digitalWrite(", StatementArgument(test, 9, false), ", HIGH);"}), ""};
   }
   if (StartsWithIgnoreCase(test, "set_low(")) {
-    return ArduinoTranslation{Rebuilt({"digitalWrite(", StatementArgument(test, 8, false), ", LOW);"}), ""};
+    return {Rebuilt({"digitalWrite(", StatementArgument(test, 8, false), ", LOW);"}), ""};
   }
-  if (calls.analog) working = ReplaceAllIgnoreCase(working, "read_cal_adc(", "analogRead(");
+  if (ContainsIgnoreCase(test, "read_cal_adc(")) {
+    working = ReplaceAllIgnoreCase(working, "read_cal_adc(", "analogRead(");
+  }
   if (StartsWithIgnoreCase(test, "printf(")) {
-    return ArduinoTranslation{Rebuilt({"Serial.println(", StatementArgument(test, 7, true), ");"}), ""};
+    return {Rebuilt({"Serial.println(", StatementArgument(test, 7, true), ");"}), ""};
   }
   if (StartsWithIgnoreCase(test, "print(")) {
-    return ArduinoTranslation{Rebuilt({"Serial.println(", StatementArgument(test, 6, true), ");"}), ""};
+    return {Rebuilt({"Serial.println(", StatementArgument(test, 6, true), ");"}), ""};
   }
-  if (calls.function) {
+  if (ContainsIgnoreCase(test, "call function(")) {
     const std::size_t first = test.find('"');
     const std::size_t last = test.rfind('"');
     if (first != std::string::npos && first < last) {
-      std::string name = CleanName(test.substr(first + 1, last - first - 1));
+      std::string name = CleanName(std::string_view(test).substr(first + 1, last - first - 1));
       std::string call = Rebuilt({name, "();"});
-      return ArduinoTranslation{std::move(call), std::move(name)};
+      return {std::move(call), std::move(name)};
     }
   }
-  return ArduinoTranslation{std::move(working), ""};
-}
-
-ArduinoTranslation ArduinoTranslateLine(std::string_view line) {
-  std::string buffer;
-  const SigilFreeLine sigilFree = RemoveSigilsCountingBraces(line, Trim(line), buffer);
-  std::optional<ArduinoTranslation> translated =
-      TranslateSigilFreeLine(sigilFree.text, sigilFree.trimmed, FindCalls(sigilFree.text));
-  if (translated) return std::move(*translated);
-  return {std::string(sigilFree.text), ""};
+  return {std::move(working), ""};
 }
 
 std::string ArduinoLineFromQ7M(std::string_view line) { return ArduinoTranslateLine(line).line; }

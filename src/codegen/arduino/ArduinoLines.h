@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,28 +29,6 @@ std::string CodeOfLine(std::string_view line);
 // a backslash escapes nothing: every double quote opens or closes a text.
 std::string ArduinoRemoveStringSigils(std::string_view line);
 
-// The line without its string sigils (ArduinoRemoveStringSigils), trimmed
-// and as it stands, and the code braces of that line (CountCodeBraces), for
-// a line and its trimmed text. The text is the line itself when it holds no
-// "$"; otherwise it is written into the buffer, which must outlive its use.
-struct SigilFreeLine {
-  std::string_view text;
-  std::string_view trimmed;
-  CodeBraces braces;
-};
-SigilFreeLine RemoveSigilsCountingBraces(std::string_view line, std::string_view trimmed, std::string& buffer);
-
-// The calls of a line that its translation looks for, in any letter case,
-// found from the line's opening parentheses.
-struct CallsInLine {
-  bool ticks = false;         // "get_ticks("
-  bool ticksOfOne = false;    // "get_ticks(1)"
-  bool input = false;         // "get_input("
-  bool analog = false;        // "read_cal_adc("
-  bool function = false;      // "call function("
-};
-CallsInLine FindCalls(std::string_view line);
-
 // The argument of a statement: the trimmed line without its head of
 // headLength characters, without every ");", then, unless keepParentheses,
 // without every ")" left, and trimmed.
@@ -64,11 +41,6 @@ struct ArduinoTranslation {
   std::string calledFunction;
 };
 ArduinoTranslation ArduinoTranslateLine(std::string_view line);
-
-// The translation of a line without string sigils, whose trimmed text and
-// calls are given; nothing when the line passes on unchanged.
-std::optional<ArduinoTranslation> TranslateSigilFreeLine(std::string_view line, std::string_view trimmed,
-                                                         const CallsInLine& calls);
 
 // The Arduino form of one C-dialect line: the tick counter, pause, digital
 // input and output, analog input, print and function-call statements become

@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "codegen/arduino/SketchLayout.h"
-
 namespace q7m {
 
 class Document;
@@ -28,14 +26,5 @@ std::string ArduinoProjectText(Document& doc);
 
 // The sketch body made from a given C-dialect program text.
 std::string ArduinoSketchBody(std::string_view program);
-
-// The banner followed by the sketch body made from the program text, every
-// line laid out as given or by brace depth, in one pass over the program.
-std::string ArduinoSketchText(std::string_view program, std::string_view banner, SketchLines::Layout layout);
-
-// The same made from the document's C-dialect program, which is sorted
-// piece by piece as it is written and never held whole. Has the effects of
-// Q7MCProjectText on the document and the window.
-std::string ArduinoSketchOfDocument(Document& doc, std::string_view banner, SketchLines::Layout layout);
 
 }  // namespace q7m

@@ -21,8 +21,6 @@ class Document;
 // together with its continuation lines. The result is trimmed and ends
 // without a line ending.
 std::string ArduinoCompressCode(std::string_view code);
-// The same, squeezed in the code's own buffer where the line ending allows.
-std::string ArduinoCompressCode(std::string&& code);
 
 // The banner and the sketch body, compressed. Has the effects of
 // Q7MCProjectText on the document and the window.

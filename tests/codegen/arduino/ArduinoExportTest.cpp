@@ -94,47 +94,162 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArduinoIndentCodeTest, ::testing::Values(
     Indentation{"SingleQuotesAreOrdinary", "c='{';\ny\n", "c='{';\n  y\n"},
     Indentation{"TheTextFlagEndsWithTheLine", "s=\"{\n{\ny\n", "s=\"{\n{\n  y\n"}));
 
-// --- Laying out the sketch as it is written ----------------------------------------------
+// --- The layout of unbalanced programs ---------------------------------------------
 
-struct Program {
+// A C-dialect program and its readable sketch from the globals on: the
+// depth that the lines before setup() or loop() leave carries on into them.
+struct Layout {
   const char* name;
-  const char* text;
+  const char* program;
+  const char* laidOut;
 };
 
-void PrintTo(const Program& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Layout& c, std::ostream* os) { *os << c.name; }
 
-class LaidOutSketchTest : public ::testing::TestWithParam<Program> {};
+class ReadableLayoutTest : public ::testing::TestWithParam<Layout> {};
 
-// Writing the lines of the sketch in their place gives what re-indenting the
-// whole banner and body gives, also when the lines before setup() or loop()
-// leave another depth than a balanced text.
-TEST_P(LaidOutSketchTest, IsTheBannerAndBodyReindented) {
-  const std::string program = NormalizeLineBreaks(GetParam().text);
-  EXPECT_EQ(ArduinoSketchText(program, ArduinoCopyrightHeader(), SketchLines::Layout::ByBraceDepth),
-            ArduinoIndentCode(ArduinoCopyrightHeader() + ArduinoSketchBody(program)));
-  EXPECT_EQ(ArduinoSketchText(program, ArduinoCopyrightHeader(), SketchLines::Layout::AsGiven),
-            ArduinoCopyrightHeader() + ArduinoSketchBody(program));
+TEST_P(ReadableLayoutTest, FollowsTheBraceDepthOfTheWholeSketch) {
+  const std::string sketch =
+      ArduinoIndentCode(ArduinoCopyrightHeader() + ArduinoSketchBody(NormalizeLineBreaks(GetParam().program)));
+  EXPECT_EQ(sketch.substr(sketch.find("// Global variables")), NormalizeLineBreaks(GetParam().laidOut));
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, LaidOutSketchTest, ::testing::Values(
-    Program{"Empty", ""},
-    Program{"AScanLoop",
-            "// Logic Variables\nx=0;\n$s=\"\";\nwhile(1){\n    q7m_tx=get_ticks(1);\n    if(a){\n"
-            "        x=1;\n    }else{\n        $s=\"$b {\";\n    }\n    wait(q7m_wait_time);\n}\n"},
-    Program{"AnOpeningBraceInAPin", "a_pin=1{;\nwhile(1){\n    if(a){\n        x=1;\n    }\n}\n"},
-    Program{"AClosingBraceInAPin", "a_pin=}}};\nwhile(1){\n    if(a){\n        x=1;\n    }\n}\n"},
-    Program{"AFunctionNameWithABrace", "call function(\"f{\");\nwhile(1){\n    call function(\"g}\");\n    y=2;\n}\n"},
-    Program{"AnUnbalancedInitBlock",
-            "// Q7M_VERBATIM_INIT_BEGIN\nif(x){\n  {\n// Q7M_VERBATIM_INIT_END\nwhile(1){\n    if(a){\n"
-            "        x=1;\n    }\n}\n"},
-    Program{"AnInitBlockThatClosesTooMuch",
-            "// Q7M_VERBATIM_INIT_BEGIN\n}}}\n// Q7M_VERBATIM_INIT_END\nwhile(1){\n    if(a){\n        x=1;\n"
-            "    }\n}\n"},
-    Program{"ALoopBlockAndMarginLines",
-            "while(1){\n// Q7M_VERBATIM_LOOP_BEGIN\n/* a\n * {\n */\n  \t\nint y = 1;\n"
-            "// Q7M_VERBATIM_LOOP_END\n    z=get_input(z_pin);\n}\n"},
-    Program{"ASigilBetweenTwoSlashes", "while(1){\n    x=1;/$/ {\n    y=2;\n}\n"},
-    Program{"NoScanLoopEnd", "while(1){\n    if(a){\n        x=1;\n"}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Programs, ReadableLayoutTest, ::testing::Values(
+    Layout{"AScanLoop",
+           "// Logic Variables\nx=0;\n$s=\"\";\nwhile(1){\n    q7m_tx=get_ticks(1);\n    if(a){\n"
+           "        x=1;\n    }else{\n        $s=\"$b {\";\n    }\n    wait(q7m_wait_time);\n}\n",
+           "// Global variables\n"
+           "double x = 0;\n"
+           "String s = \"\";\n"
+           "\n"
+           "void setup(){\n"
+           "  Serial.begin(115200);\n"
+           "}\n"
+           "\n"
+           "void loop(){\n"
+           "  q7m_tx=millis();\n"
+           "  if(a){\n"
+           "    x=1;\n"
+           "  }else{\n"
+           "    s=\"$b {\";\n"
+           "  }\n"
+           "  delay((unsigned long)(q7m_wait_time));\n"
+           "}\n"},
+    Layout{"AnOpeningBraceInAPin",
+           "a_pin=1{;\nwhile(1){\n    if(a){\n        x=1;\n    }\n}\n",
+           "// Global variables\n"
+           "const int a_pin = 1{;\n"
+           "\n"
+           "  void setup(){\n"
+           "    Serial.begin(115200);\n"
+           "  }\n"
+           "\n"
+           "  void loop(){\n"
+           "    if(a){\n"
+           "      x=1;\n"
+           "    }\n"
+           "  }\n"},
+    Layout{"AClosingBraceInAPin",
+           "a_pin=}}};\nwhile(1){\n    if(a){\n        x=1;\n    }\n}\n",
+           "// Global variables\n"
+           "const int a_pin = }}};\n"
+           "\n"
+           "void setup(){\n"
+           "  Serial.begin(115200);\n"
+           "}\n"
+           "\n"
+           "void loop(){\n"
+           "  if(a){\n"
+           "    x=1;\n"
+           "  }\n"
+           "}\n"},
+    Layout{"AFunctionNameWithABrace",
+           "call function(\"f{\");\nwhile(1){\n    call function(\"g}\");\n    y=2;\n}\n",
+           "// Global variables\n"
+           "\n"
+           "void setup(){\n"
+           "  Serial.begin(115200);\n"
+           "  f{();\n"
+           "  }\n"
+           "\n"
+           "  void loop(){\n"
+           "    g}();\n"
+           "  y=2;\n"
+           "}\n"},
+    Layout{"AnUnbalancedInitBlock",
+           "// Q7M_VERBATIM_INIT_BEGIN\nif(x){\n  {\n// Q7M_VERBATIM_INIT_END\nwhile(1){\n    if(a){\n"
+           "        x=1;\n    }\n}\n",
+           "// Global variables\n"
+           "\n"
+           "void setup(){\n"
+           "  Serial.begin(115200);\n"
+           "  if(x){\n"
+           "    {\n"
+           "    }\n"
+           "\n"
+           "    void loop(){\n"
+           "      if(a){\n"
+           "        x=1;\n"
+           "      }\n"
+           "    }\n"},
+    Layout{"AnInitBlockThatClosesTooMuch",
+           "// Q7M_VERBATIM_INIT_BEGIN\n}}}\n// Q7M_VERBATIM_INIT_END\nwhile(1){\n    if(a){\n        x=1;\n"
+           "    }\n}\n",
+           "// Global variables\n"
+           "\n"
+           "void setup(){\n"
+           "  Serial.begin(115200);\n"
+           "}}}\n"
+           "}\n"
+           "\n"
+           "void loop(){\n"
+           "  if(a){\n"
+           "    x=1;\n"
+           "  }\n"
+           "}\n"},
+    Layout{"ALoopBlockAndMarginLines",
+           "while(1){\n// Q7M_VERBATIM_LOOP_BEGIN\n/* a\n * {\n */\n  \t\nint y = 1;\n"
+           "// Q7M_VERBATIM_LOOP_END\n    z=get_input(z_pin);\n}\n",
+           "// Global variables\n"
+           "\n"
+           "void setup(){\n"
+           "  Serial.begin(115200);\n"
+           "}\n"
+           "\n"
+           "void loop(){\n"
+           "/* a\n"
+           "* {\n"
+           "*/\n"
+           "\n"
+           "    int y = 1;\n"
+           "    z=digitalRead(z_pin);\n"
+           "  }\n"},
+    Layout{"ASigilBetweenTwoSlashes",
+           "while(1){\n    x=1;/$/ {\n    y=2;\n}\n",
+           "// Global variables\n"
+           "\n"
+           "void setup(){\n"
+           "  Serial.begin(115200);\n"
+           "}\n"
+           "\n"
+           "void loop(){\n"
+           "  x=1;// {\n"
+           "  y=2;\n"
+           "}\n"},
+    Layout{"NoScanLoopEnd",
+           "while(1){\n    if(a){\n        x=1;\n",
+           "// Global variables\n"
+           "\n"
+           "void setup(){\n"
+           "  Serial.begin(115200);\n"
+           "}\n"
+           "\n"
+           "void loop(){\n"
+           "  if(a){\n"
+           "    x=1;\n"
+           "  }\n"}));
+// clang-format on
 
 // --- The readable sketch ------------------------------------------------------------
 
@@ -242,25 +357,6 @@ TEST_F(ArduinoExportTest, IsTheBannerAndTheBodyReindented) {
   EXPECT_TRUE(sketch.ends_with(Code("  q7m_scan_time=millis()-q7m_tx;\n}\n"))) << sketch;
   EXPECT_NE(sketch.find(Code("  // Braces { in a comment\n")), std::string::npos);
   EXPECT_NE(sketch.find(Code("  if(go==1){\n    Serial.println(\"Say {hi}\");\n  }\n")), std::string::npos);
-}
-
-TEST_F(ArduinoExportTest, TheSketchesOfABigProgramAreThoseOfItsWholeText) {
-  // The C-dialect program of so many rungs comes to the sketch in several
-  // pieces; braces in the comments change the depth across them.
-  const std::size_t rungs = 1000;
-  doc.Rungs.clear();
-  doc.RungComments.clear();
-  for (std::size_t i = 0; i < rungs; ++i) {
-    doc.Rungs.push_back(i % 2 ? "NO|go|2|0|OUT|1000|0;PRINT|Say {hi}$||1|OUT|1000|0"
-                              : "NC|go|2|0|OUT|1000|0;COIL|lamp|3|1|OUT|1000|0");
-    doc.RungComments.push_back(i % 3 ? "Braces { in a comment" : "and } here");
-  }
-  doc.LoadRungText(doc.Rungs[0]);
-  std::string program = ArduinoCopyrightHeader();
-  program += ArduinoProjectText(doc);
-  ASSERT_GT(program.size(), 2 * kProgramPieceBytes);
-  EXPECT_EQ(BuildArduinoInoExportReadable(doc), ArduinoIndentCode(program));
-  EXPECT_EQ(BuildArduinoInoExportCompressed(doc), ArduinoCompressCode(program));
 }
 
 // --- The compressed sketch ----------------------------------------------------------

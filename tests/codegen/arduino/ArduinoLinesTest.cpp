@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "model/TextUtil.h"
 
 namespace q7m {
 namespace {
@@ -48,6 +46,12 @@ INSTANTIATE_TEST_SUITE_P(Statements, ArduinoLineFromQ7MTest, ::testing::Values(
     Translation{"    temp=get_temperature(1);", "    temp=get_temperature(1);"},
     // the three calls are found and replaced in any letter case
     Translation{"  x=GET_TICKS(1)+Get_Input(p)+read_CAL_adc(1);", "  x=millis()+digitalRead(p)+analogRead(1);"},
+    Translation{"x=Get_Input(p)+read_CAL_adc(1);", "x=digitalRead(p)+analogRead(1);"},
+    // only the tick counter of 1 becomes millis(); look-alike names stay
+    Translation{"x=GET_TICKS(2);", "x=GET_TICKS(2);"},
+    Translation{"(get_ticks)(1) sget_ticks (", "(get_ticks)(1) sget_ticks ("},
+    Translation{"x=got_ticks(1);", "x=got_ticks(1);"},
+    Translation{"x=get_input (p);", "x=get_input (p);"},
     // prints keep inner parentheses but lose every ");"
     Translation{"        printf(\"Tank full\");", "    Serial.println(\"Tank full\");"},
     Translation{"        printf(level);", "    Serial.println(level);"},
@@ -58,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Statements, ArduinoLineFromQ7MTest, ::testing::Values(
     // function calls: the name between the first and the last double quote
     Translation{"        call function(\"fill_tank\");", "    fill_tank();"},
     Translation{"    call function(\"prime pump\");", "    prime_pump();"},
+    Translation{"CALL FUNCTION(\"f\");", "    f();"},
     Translation{"    call function(\"7up\");", "    tag_7up();"},
     Translation{"    call function(\"\");", "    unnamed();"},
     Translation{"    call function(pump);", "    call function(pump);"},
@@ -69,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Statements, ArduinoLineFromQ7MTest, ::testing::Values(
     Translation{"    printf(\"cost $5\");", "    Serial.println(\"cost $5\");"},
     Translation{"printf(\"say \\\"$5\\\"\");", "    Serial.println(\"say \\\"5\\\"\");"},
     Translation{"// costs $5", "// costs 5"},
+    Translation{"$s=\"{$}\"; {", "s=\"{$}\"; {"},
+    Translation{"  $  ", "    "},
     // everything else passes on
     Translation{"    // Execute Ladder Rungs", "    // Execute Ladder Rungs"},
     Translation{"    if(x==1){", "    if(x==1){"},
@@ -101,6 +108,10 @@ INSTANTIATE_TEST_SUITE_P(Lines, ArduinoRemoveStringSigilsTest, ::testing::Values
     Sigils{"$$msg=\"$\";", "msg=\"$\";"},
     Sigils{"a=\"$\"+$b+\"$\";", "a=\"$\"+b+\"$\";"},
     Sigils{"x=\"open $", "x=\"open $"},
+    Sigils{"$s=\"{$}\"; {", "s=\"{$}\"; {"},
+    Sigils{"x=1;/$/ {", "x=1;// {"},
+    Sigils{"// {$x}", "// {x}"},
+    Sigils{"  $  ", "    "},
     Sigils{"$", ""},
     Sigils{"", ""}));
 
@@ -136,82 +147,19 @@ INSTANTIATE_TEST_SUITE_P(Lines, CodeBracesTest, ::testing::Values(
     Braces{"x=1; // }", 0, 0, "x=1; "},
     Braces{"s=\"http://{\";{", 1, 0, "s=          ;{"},
     Braces{"x=a/2;{y=1;}", 1, 1, "x=a/2;{y=1;}"},
+    // a "//" that a removed sigil made is a comment too
+    Braces{"x=1;// {", 0, 0, "x=1;"},
+    Braces{"a=1; // } after code", 0, 0, "a=1; "},
+    Braces{"s=\"{$}\"; {", 1, 0, "s=     ; {"},
+    Braces{"msg=$name+\"$\";", 0, 0, "msg=$name+   ;"},
+    // bytes of other characters are no braces
+    Braces{"\xC3\xA9t\xC3\xA9{ \xE2\x82\xAC }", 1, 1, "\xC3\xA9t\xC3\xA9{ \xE2\x82\xAC }"},
+    Braces{"    }", 0, 1, "    }"},
     // single quotes are ordinary characters
     Braces{"c='{';", 1, 0, "c='{';"},
     // an unclosed text runs to the end of the line
     Braces{"s=\"{ open", 0, 0, "s=       "},
     Braces{"", 0, 0, ""}));
-
-// One line, the text it keeps without sigils and the code braces of that
-// text.
-struct SigilCase {
-  const char* line;
-  const char* text;
-  std::int64_t openings;
-  std::int64_t closings;
-};
-
-void PrintTo(const SigilCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
-
-class RemoveSigilsCountingBracesTest : public ::testing::TestWithParam<SigilCase> {};
-
-TEST_P(RemoveSigilsCountingBracesTest, IsTheLineWithoutSigilsAndItsBraces) {
-  std::string buffer;
-  const std::string_view line = GetParam().line;
-  const SigilFreeLine s = RemoveSigilsCountingBraces(line, Trim(line), buffer);
-  EXPECT_EQ(s.text, GetParam().text);
-  EXPECT_EQ(s.text, ArduinoRemoveStringSigils(line));
-  EXPECT_EQ(s.trimmed, Trim(s.text));
-  EXPECT_EQ(s.braces.openings, GetParam().openings);
-  EXPECT_EQ(s.braces.closings, GetParam().closings);
-  EXPECT_EQ(s.braces.openings, CountCodeBraces(s.text).openings);
-  EXPECT_EQ(s.braces.closings, CountCodeBraces(s.text).closings);
-}
-
-INSTANTIATE_TEST_SUITE_P(Lines, RemoveSigilsCountingBracesTest, ::testing::Values(
-    SigilCase{"    if(a){", "    if(a){", 1, 0},
-    SigilCase{"  }else{  ", "  }else{  ", 1, 1},
-    SigilCase{"$s=\"{$}\"; {", "s=\"{$}\"; {", 1, 0},
-    SigilCase{"x=1;/$/ {", "x=1;// {", 0, 0},
-    SigilCase{"  $  ", "    ", 0, 0},
-    SigilCase{"// {$x}", "// {x}", 0, 0},
-    SigilCase{"", "", 0, 0}));
-
-struct CallsCase {
-  const char* line;
-  CallsInLine calls;
-};
-
-void PrintTo(const CallsCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
-
-class FindCallsTest : public ::testing::TestWithParam<CallsCase> {};
-
-TEST_P(FindCallsTest, FindsTheCallsTheTranslationChanges) {
-  const CallsInLine found = FindCalls(GetParam().line);
-  const CallsInLine& expected = GetParam().calls;
-  EXPECT_EQ(found.ticks, expected.ticks);
-  EXPECT_EQ(found.ticksOfOne, expected.ticksOfOne);
-  EXPECT_EQ(found.input, expected.input);
-  EXPECT_EQ(found.analog, expected.analog);
-  EXPECT_EQ(found.function, expected.function);
-}
-
-INSTANTIATE_TEST_SUITE_P(Lines, FindCallsTest, ::testing::Values(
-    CallsCase{"x=get_ticks(1)-y;", {.ticks = true, .ticksOfOne = true}},
-    CallsCase{"x=GET_TICKS(2);", {.ticks = true}},
-    CallsCase{"x=Get_Input(p)+read_CAL_adc(1);", {.input = true, .analog = true}},
-    CallsCase{"CALL FUNCTION(\"f\");", {.function = true}},
-    CallsCase{"(get_ticks)(1) sget_ticks (", {}},
-    CallsCase{"x=got_ticks(1);", {}}));
-
-// Every line translates as the whole translation of the line does.
-TEST_P(ArduinoLineFromQ7MTest, IsTheTranslationOfTheSigilFreeLine) {
-  std::string buffer;
-  const std::string_view line = GetParam().line;
-  const SigilFreeLine s = RemoveSigilsCountingBraces(line, Trim(line), buffer);
-  const std::optional<ArduinoTranslation> t = TranslateSigilFreeLine(s.text, s.trimmed, FindCalls(s.text));
-  EXPECT_EQ(t ? t->line : std::string(s.text), GetParam().arduino);
-}
 
 }  // namespace
 }  // namespace q7m

@@ -387,6 +387,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, GlobalDeclarations, ::testing::Values(
                 {"double a = 0;", "String msg = \"\";", "double b = 0;"}},
     GlobalsCase{"LastValueWins", "x=1;\ny=2;\nx=3;\n", {"double x = 3;", "double y = 2;"}},
     GlobalsCase{"NamesDifferingInCaseAreTwo", "x=1;\nX=2;\n", {"double x = 1;", "double X = 2;"}},
+    // The last value also gives the type.
+    GlobalsCase{"ALaterValueChangesTheType", "start_pin=2;\nstart=0;\n$msg=\"\";\n$start=\"now\";\nstart_pin=14;\n",
+                {"const int start_pin = 14;", "String start = \"now\";", "String msg = \"\";"}},
+    // A timer assignment makes only a number unsigned long, the name in
+    // its exact letter case, also when the declaration comes later.
+    GlobalsCase{"TickAssignmentsOfOtherGlobals",
+                "t_start=0;\nother=0;\npin_like_pin=3;\n"
+                "while(1){\n"
+                "    late=get_ticks(1);\n"
+                "    t_start=get_ticks(1);\n"
+                "    pin_like_pin=get_ticks(1);\n"
+                "    never_declared=get_ticks(1);\n"
+                "    T_START=get_ticks(1);\n"
+                "    $msg=get_ticks(2);\n"
+                "}\n"
+                "late=0;\n$msg=\"\";\nT_START=1;\n",
+                {"unsigned long t_start = 0;", "double other = 0;", "const int pin_like_pin = 3;",
+                 "unsigned long late = 0;", "String msg = \"\";", "unsigned long T_START = 1;"}},
     // Assigned from the tick counter in the scan loop: exact unsigned
     // arithmetic that survives the wrap of millis().
     GlobalsCase{"TickCounterGlobals",

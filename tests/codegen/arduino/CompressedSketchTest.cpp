@@ -39,14 +39,6 @@ TEST_P(Compressor, PutsTheCodeOnOneLine) {
   EXPECT_EQ(ArduinoCompressCode(std::string_view(GetParam().code)), Native(GetParam().compressed));
 }
 
-TEST_P(Compressor, PutsTheCodeOnOneLineInItsOwnBuffer) {
-  // Also as the tail of a long code, whose start has squeezed far behind.
-  EXPECT_EQ(ArduinoCompressCode(std::string(GetParam().code)), Native(GetParam().compressed));
-  const std::string spaces(200, ' ');
-  const std::string squeezedSpaces = ArduinoCompressCode(std::string_view(spaces + GetParam().code));
-  EXPECT_EQ(ArduinoCompressCode(spaces + GetParam().code), squeezedSpaces);
-}
-
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Codes, Compressor, ::testing::Values(
   CompressCase{"EmptyCode", "", ""},
