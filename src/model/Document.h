@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/LadderElement.h"
+#include "model/TextUtil.h"
 #include "model/WindowServices.h"
 
 namespace q7m {
@@ -64,6 +67,32 @@ std::string RungTextOf(const std::vector<LadderElement>& elements);
 // The elements of a rung text (or of the legacy notation), with the group
 // numbering that AddElement gives them one by one.
 std::vector<LadderElement> DecodeRungText(std::string_view text);
+
+// The fields of a record of a rung text as they stand, blanks included: the
+// kind, label, pin, group, coil mode, value and debounce time.
+using RungRecordFields = std::array<std::string_view, 7>;
+
+// Calls each(fields, count) for every record of a rung text, in order, with
+// views into the text: nothing is copied. Records are separated by ";" and
+// trimmed, and an empty one is skipped; fields are separated by "|". count is
+// how many fields the record has; fields after the seventh are counted but
+// not kept, and fields[count] and on are empty. A record of fewer than two
+// fields names no element and is skipped.
+template <typename Each>
+void ForEachRungRecord(std::string_view text, Each each) {
+  ForEachPiece(text, ";", [&](std::string_view record) {
+    record = Trim(record);
+    if (record.empty()) return;
+    RungRecordFields fields;
+    std::size_t count = 0;
+    ForEachPiece(record, "|", [&](std::string_view field) {
+      if (count < fields.size()) fields[count] = field;
+      ++count;
+    });
+    if (count >= 2) each(fields, count);
+  });
+}
+
 // The next group number after the contacts of a list of elements.
 std::int64_t NextGroupIndexOf(const std::vector<LadderElement>& elements);
 

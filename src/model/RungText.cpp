@@ -1,7 +1,5 @@
 #include "model/Document.h"
 
-#include <array>
-
 #include "model/DecimalReader.h"
 #include "model/GroupNumbering.h"
 #include "model/TextUtil.h"
@@ -36,18 +34,7 @@ void Append(std::vector<LadderElement>& elements, GroupNumbering& groups, Ladder
 
 void DecodeRecords(std::string_view text, std::vector<LadderElement>& elements) {
   GroupNumbering groups;
-  ForEachPiece(text, ";", [&](std::string_view record) {
-    record = Trim(record);
-    if (record.empty()) return;
-    // The first seven fields and their count; fields after the seventh are
-    // ignored.
-    std::array<std::string_view, 7> fields;
-    std::size_t count = 0;
-    ForEachPiece(record, "|", [&](std::string_view field) {
-      if (count < fields.size()) fields[count] = field;
-      ++count;
-    });
-    if (count < 2) return;
+  ForEachRungRecord(text, [&](const RungRecordFields& fields, std::size_t count) {
     LadderElement e;
     e.Kind = ToUpperAscii(Trim(fields[0]));
     e.LabelText = TrimCopy(fields[1]);

@@ -71,9 +71,8 @@ static_assert([] {
   return true;
 }(), "the token table follows the order of the Kind enumeration");
 
-// What the preview reads of one record: the fields it shows, each trimmed,
-// with the defaults of fields the record lacks. The mode is upper-cased only
-// when a token shows it.
+// What the preview shows of one record: the fields its token shows, each
+// trimmed, with the defaults of fields the record lacks.
 struct PreviewRecord {
   const PreviewToken* token = nullptr;
   std::string_view label;
@@ -82,19 +81,13 @@ struct PreviewRecord {
   std::string_view value = "1000";
 };
 
-// Reads one record (fields joined by "|"); false when it gives no token: it
-// has fewer than two fields or a kind the token table does not list.
-bool ReadPreviewRecord(std::string_view record, PreviewRecord& out) {
-  std::array<std::string_view, 6> fields{};
-  std::size_t count = 0;
-  std::size_t start = 0;
-  while (count < fields.size()) {
-    const std::size_t bar = record.find('|', start);
-    fields[count++] = record.substr(start, bar == std::string_view::npos ? bar : bar - start);
-    if (bar == std::string_view::npos) break;
-    start = bar + 1;
-  }
-  if (count < 2) return false;
+// The preview reads the records as the model does (ForEachRungRecord), but
+// makes no elements of them: it is rebuilt over every rung for every edit, so
+// it keeps views of the fields it shows rather than copies, and needs no group
+// numbering. It takes the kind through KindFromCode, in any letter case, and
+// upper-cases the mode only when a token shows it. False when the record gives
+// no token: its kind is not one the token table lists.
+bool ReadPreviewRecord(const RungRecordFields& fields, std::size_t count, PreviewRecord& out) {
   const Kind kind = KindFromCode(Trim(fields[0]));
   if (kind == Kind::Unknown) return false;
   out = PreviewRecord{};
@@ -137,21 +130,16 @@ void AppendPreviewLineForRung(std::string& out, std::string_view rungText) {
   }
   out += "|--";
   PreviewRecord lastOutput;
-  std::size_t start = 0;
-  while (start <= rungText.size()) {
-    std::size_t end = rungText.find(';', start);
-    if (end == std::string_view::npos) end = rungText.size();
-    const std::string_view record = Trim(rungText.substr(start, end - start));
-    start = end + 1;
+  ForEachRungRecord(rungText, [&](const RungRecordFields& fields, std::size_t count) {
     PreviewRecord read;
-    if (record.empty() || !ReadPreviewRecord(record, read)) continue;
+    if (!ReadPreviewRecord(fields, count, read)) return;
     if (read.token->series) {
       AppendToken(out, read);
       out += "--";
     } else {
       lastOutput = read;
     }
-  }
+  });
   if (lastOutput.token != nullptr) AppendToken(out, lastOutput);
   out += "--|";
 }

@@ -10,8 +10,8 @@ namespace q7m {
 // The preview line of one rung text: "|--", every series token followed by
 // "--", then the token of the last output record, then "--|". Parallel
 // branches are not shown as such: contacts stand in record order. A text in
-// which nothing is recognised (an empty rung, the legacy notation) gives
-// "|----|".
+// which nothing is recognised (an empty rung, legacy tokens that are not
+// elements) gives "|----|".
 std::string PreviewLineForRung(std::string_view rungText);
 // The same, appended to out.
 void AppendPreviewLineForRung(std::string& out, std::string_view rungText);

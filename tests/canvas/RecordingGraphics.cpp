@@ -17,7 +17,10 @@ namespace {
 
 std::string Nums(std::initializer_list<double> values) {
   std::string text;
-  for (double v : values) text += " " + Num(v);
+  for (double v : values) {
+    text += ' ';
+    text += Num(v);
+  }
   return text;
 }
 

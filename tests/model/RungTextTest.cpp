@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "model/Document.h"
 #include "support/FakeServices.h"
 
@@ -137,6 +141,24 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"LegacyUnknownTokensIgnored", "{x}--word-- [ a ] ",
                    {{"NO", "a", "", 0, "OUT", "1000", "0"}}}),
     [](const ::testing::TestParamInfo<DecodeCase>& info) { return info.param.name; });
+
+// The records as both the model and the preview read them: views of the
+// fields as they stand, the count of all of them, and no records that name no
+// element.
+TEST(ForEachRungRecord, HandsOutTheFieldsOfEveryRecordWithTwoOrMore) {
+  using Read = std::pair<std::vector<std::string>, std::size_t>;
+  std::vector<Read> reads;
+  const std::string text = " ; NO| a |;NC;||;COIL|m|1|2|set|5|0|x|y;\t";
+  ForEachRungRecord(text, [&](const RungRecordFields& fields, std::size_t count) {
+    reads.emplace_back(std::vector<std::string>(fields.begin(), fields.end()), count);
+  });
+  const std::vector<Read> expected = {
+      {{"NO", " a ", "", "", "", "", ""}, 3},
+      {{"", "", "", "", "", "", ""}, 3},
+      {{"COIL", "m", "1", "2", "set", "5", "0"}, 9},
+  };
+  EXPECT_EQ(reads, expected);
+}
 
 TEST_F(RungTextTest, ReadingALegacyRungWritesItBackAsRecords) {
   doc.LoadRungText("[/stop]--[start]--(motor)");

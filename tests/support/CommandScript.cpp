@@ -44,7 +44,12 @@ std::pair<std::string_view, std::string_view> FirstWord(std::string_view line) {
   return {line.substr(0, blank), line.substr(blank + 1)};
 }
 
-std::string Quoted(std::string_view text) { return "\"" + OneLine(text) + "\""; }
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";
+  quoted += OneLine(text);
+  quoted += '"';
+  return quoted;
+}
 
 }  // namespace
 

@@ -7,20 +7,29 @@
 
 namespace q7m::testing {
 
+namespace {
+
+// Puts text in the slot of field.
+void Put(std::array<std::string, kFieldCount>& texts, Field field, std::string text) {
+  texts[static_cast<int>(field)] = std::move(text);
+}
+
+}  // namespace
+
 FakeServices::FakeServices() {
-  fields[static_cast<int>(Field::LabelField)] = "";
-  fields[static_cast<int>(Field::GPIOField)] = "";
-  fields[static_cast<int>(Field::DebounceField)] = "0";
-  fields[static_cast<int>(Field::TimerPresetField)] = "1000";
-  fields[static_cast<int>(Field::RungCommentField)] = "";
-  fields[static_cast<int>(Field::AnalogChannelField)] = "0";
-  fields[static_cast<int>(Field::TempSensorField)] = "0";
+  Put(fields, Field::LabelField, "");
+  Put(fields, Field::GPIOField, "");
+  Put(fields, Field::DebounceField, "0");
+  Put(fields, Field::TimerPresetField, "1000");
+  Put(fields, Field::RungCommentField, "");
+  Put(fields, Field::AnalogChannelField, "0");
+  Put(fields, Field::TempSensorField, "0");
 }
 
 std::string FakeServices::FieldText(Field field) const { return fields[static_cast<int>(field)]; }
 
 void FakeServices::SetFieldText(Field field, const std::string& text) {
-  fields[static_cast<int>(field)] = text;
+  Put(fields, field, text);
 }
 
 void FakeServices::RequestCanvasRedraw() { ++redrawRequests; }
@@ -49,13 +58,13 @@ void FakeServices::FillFields(const std::string& text) { fields.fill(text); }
 
 std::array<std::string, kFieldCount> FakeServices::FieldsAfterLoadRungText(const std::string& rungCommentField) {
   std::array<std::string, kFieldCount> after;
-  after[static_cast<int>(Field::LabelField)] = "";
-  after[static_cast<int>(Field::GPIOField)] = "";
-  after[static_cast<int>(Field::DebounceField)] = "0";
-  after[static_cast<int>(Field::TimerPresetField)] = "";
-  after[static_cast<int>(Field::RungCommentField)] = rungCommentField;
-  after[static_cast<int>(Field::AnalogChannelField)] = "0";
-  after[static_cast<int>(Field::TempSensorField)] = "0";
+  Put(after, Field::LabelField, "");
+  Put(after, Field::GPIOField, "");
+  Put(after, Field::DebounceField, "0");
+  Put(after, Field::TimerPresetField, "");
+  Put(after, Field::RungCommentField, rungCommentField);
+  Put(after, Field::AnalogChannelField, "0");
+  Put(after, Field::TempSensorField, "0");
   return after;
 }
 
