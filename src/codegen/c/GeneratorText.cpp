@@ -40,7 +40,8 @@ std::string IncludedQ7MFileText(std::string_view path) {
 
 std::string CleanStringName(std::string_view label) {
   std::string name = CleanName(label);
-  if (name.front() != '$') name.insert(0, "$");
+  // Put in as one character: GCC 12 warns wrongly (-Wrestrict) about a one-letter text put in front.
+  if (name.front() != '$') name.insert(name.begin(), '$');
   return name;
 }
 

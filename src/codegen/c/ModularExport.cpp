@@ -230,7 +230,8 @@ std::string Q7MFileSafeName(std::string_view text) {
     name += unsafe ? '_' : c;
   }
   if (Trim(name).empty()) return std::string(kMainLogic);
-  if (IsDeviceName(name)) name.insert(0, "_");
+  // Put in as one character: GCC 12 warns wrongly (-Wrestrict) about a one-letter text put in front.
+  if (IsDeviceName(name)) name.insert(name.begin(), '_');
   return name;
 }
 

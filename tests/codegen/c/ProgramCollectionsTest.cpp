@@ -488,15 +488,22 @@ TEST(OrderedTextsTest, KeepsFirstSeenOrderWithoutRepeats) {
   EXPECT_FALSE(texts.Contains("A"));
 }
 
+// "v" and the number, such as "v12".
+std::string V(int i) {
+  std::string text = "v";
+  text += std::to_string(i);
+  return text;
+}
+
 TEST(OrderedTextsTest, StaysCorrectAcrossManyGrowths) {
   OrderedTexts texts;
   for (int round = 0; round < 2; ++round) {
-    for (int i = 0; i < 5000; ++i) EXPECT_EQ(texts.Add("v" + std::to_string(i)), round == 0) << i;
+    for (int i = 0; i < 5000; ++i) EXPECT_EQ(texts.Add(V(i)), round == 0) << i;
   }
   ASSERT_EQ(texts.Size(), 5000u);
   for (int i = 0; i < 5000; ++i) {
-    ASSERT_EQ(texts.Entries()[static_cast<std::size_t>(i)], "v" + std::to_string(i));
-    ASSERT_TRUE(texts.Contains("v" + std::to_string(i)));
+    ASSERT_EQ(texts.Entries()[static_cast<std::size_t>(i)], V(i));
+    ASSERT_TRUE(texts.Contains(V(i)));
   }
   EXPECT_FALSE(texts.Contains("v5000"));
 }
