@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "codegen/EditorRestore.h"
 #include "codegen/basic/BasicText.h"
 #include "codegen/basic/RungToQ7MBasic.h"
 #include "codegen/c/GeneratorText.h"
@@ -79,14 +80,10 @@ class EditorStateKeeper {
 
  private:
   void Restore() {
-    if (rungIndex_ >= 0 && static_cast<std::uint64_t>(rungIndex_) < doc_.Rungs.size()) {
-      doc_.CurrentRungIndex = rungIndex_;
-      doc_.LoadRungText(doc_.Rungs[static_cast<std::size_t>(rungIndex_)]);
-    } else if (!doc_.Rungs.empty()) {
-      // Without a current rung there is nothing to put back; the last rung
-      // is loaded.
-      doc_.LoadRungText(doc_.Rungs.back());
-    }
+    doc_.CurrentRungIndex = rungIndex_;
+    // Without a current rung there is nothing to put back; the last rung is
+    // loaded.
+    LoadCurrentRungAgain(doc_, WithoutCurrentRung::LoadLastRung);
     currentRungBack_ = true;
     doc_.SelectedIndex = selection_;
     WindowServices& window = doc_.Services();

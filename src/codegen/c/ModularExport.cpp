@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "codegen/EditorRestore.h"
 #include "codegen/c/ExportSelfCheck.h"
 #include "codegen/c/GeneratorText.h"
 #include "codegen/c/LegacyExports.h"
@@ -207,7 +208,7 @@ ModularFiles BuildModularFiles(Document& doc, std::string_view programText) {
     packer.Place(group, RungToQ7MC(doc, doc.Rungs[j], index + 1, comment));
   }
   // No translated rung may stay behind in Elements, whatever follows.
-  if (doc.HasCurrentRung()) doc.LoadRungText(doc.Rungs[static_cast<std::size_t>(doc.CurrentRungIndex)]);
+  LoadCurrentRungAgain(doc, WithoutCurrentRung::LoadNothing);
 
   ModularFiles result;
   std::vector<FunctionFile>& files = packer.Files();

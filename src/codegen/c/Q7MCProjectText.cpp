@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "codegen/EditorRestore.h"
 #include "codegen/c/GeneratorText.h"
 #include "codegen/c/ProgramCollections.h"
 #include "codegen/c/RungToQ7MC.h"
@@ -161,11 +162,7 @@ void WriteProgram(Document& doc, std::string& text, const ProgramPieces& each) {
   AppendScanEnd(text, c);
   AppendLine(text, 0, {"}"});
 
-  if (doc.HasCurrentRung()) {
-    doc.LoadRungText(doc.Rungs[static_cast<std::size_t>(doc.CurrentRungIndex)]);
-  } else if (!doc.Rungs.empty()) {
-    doc.LoadRungText(doc.Rungs.back());
-  }
+  LoadCurrentRungAgain(doc, WithoutCurrentRung::LoadLastRung);
   doc.Services().RefreshRungList();
 }
 
