@@ -12,7 +12,6 @@
 #include "codegen/c/ProgramCollections.h"
 #include "model/Document.h"
 #include "model/LineEnding.h"
-#include "model/TextUtil.h"
 
 namespace q7m {
 
@@ -101,26 +100,22 @@ class EditorStateKeeper {
 
 // --- The program text -------------------------------------------------------
 
-constexpr std::array<std::string_view, 5> kScanVariables = {
-    "q7m_wait_time", "q7m_logic_time", "q7m_scan_time", "q7m_tx", "q7m_tmp"};
-
-bool IsScanVariable(std::string_view name) {
-  for (const std::string_view scan : kScanVariables) {
-    if (EqualsIgnoreCase(name, scan)) return true;
-  }
-  return false;
-}
+// The variables of the scan loop itself, declared before every tag; q7m_tmp
+// takes the results that are not used.
+constexpr std::array<ScanVariable, 5> kScanVariables = {{
+    {"q7m_wait_time", "10"},
+    {"q7m_logic_time", "0"},
+    {"q7m_scan_time", "0"},
+    {"q7m_tx", "0"},
+    {"q7m_tmp", "0"},
+}};
 
 void AppendDeclarations(std::string& text, const ProgramCollections& c) {
   LineWriter line(text);
   line(0, {"// Logic Variables"});
-  line(0, {"q7m_wait_time=10;"});
-  line(0, {"q7m_logic_time=0;"});
-  line(0, {"q7m_scan_time=0;"});
-  line(0, {"q7m_tx=0;"});
-  line(0, {"q7m_tmp=0;"});
+  for (const ScanVariable& v : kScanVariables) line(0, {v.name, "=", v.initialValue, ";"});
   for (const std::string& name : c.LogicVariables) {
-    if (!IsScanVariable(name)) line(0, {name, "=0;"});
+    if (!IsScanVariable(name, kScanVariables)) line(0, {name, "=0;"});
   }
   for (const std::string& name : c.StringVariables) line(0, {"let ", name, "=\"\";"});
   line.Empty();

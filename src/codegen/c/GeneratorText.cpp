@@ -66,6 +66,13 @@ void AppendIncludedText(std::string& code, std::string_view fileText, std::int64
   code += kLineEnding;
 }
 
+bool IsScanVariable(std::string_view name, std::span<const ScanVariable> scanVariables) {
+  for (const ScanVariable& v : scanVariables) {
+    if (EqualsIgnoreCase(name, v.name)) return true;
+  }
+  return false;
+}
+
 std::string ValueOr(std::string_view value, std::string_view fallback) {
   const std::string_view trimmed = Trim(value);
   return std::string(trimmed.empty() ? fallback : trimmed);
