@@ -15,7 +15,10 @@ std::string BASLine(std::int64_t level, std::string_view text) {
 }
 
 std::string BASStringLiteral(std::string_view text) {
-  return "\"" + EscapeQ7MString(text) + "\"";
+  std::string literal(1, '"');
+  literal += EscapeQ7MString(text);
+  literal += '"';
+  return literal;
 }
 
 std::string BASPrintStringExpression(std::string_view text) {

@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "codegen/EditorRestore.h"
 #include "codegen/basic/BasicText.h"
 #include "codegen/basic/RungToQ7MBasic.h"
 #include "codegen/c/GeneratorText.h"
 #include "codegen/c/ProgramCollections.h"
 #include "model/Document.h"
 #include "model/LineEnding.h"
-#include "model/TextUtil.h"
 
 namespace q7m {
 
@@ -79,14 +79,10 @@ class EditorStateKeeper {
 
  private:
   void Restore() {
-    if (rungIndex_ >= 0 && static_cast<std::uint64_t>(rungIndex_) < doc_.Rungs.size()) {
-      doc_.CurrentRungIndex = rungIndex_;
-      doc_.LoadRungText(doc_.Rungs[static_cast<std::size_t>(rungIndex_)]);
-    } else if (!doc_.Rungs.empty()) {
-      // Without a current rung there is nothing to put back; the last rung
-      // is loaded.
-      doc_.LoadRungText(doc_.Rungs.back());
-    }
+    doc_.CurrentRungIndex = rungIndex_;
+    // Without a current rung there is nothing to put back; the last rung is
+    // loaded.
+    LoadCurrentRungAgain(doc_, WithoutCurrentRung::LoadLastRung);
     currentRungBack_ = true;
     doc_.SelectedIndex = selection_;
     WindowServices& window = doc_.Services();
@@ -104,26 +100,22 @@ class EditorStateKeeper {
 
 // --- The program text -------------------------------------------------------
 
-constexpr std::array<std::string_view, 5> kScanVariables = {
-    "q7m_wait_time", "q7m_logic_time", "q7m_scan_time", "q7m_tx", "q7m_tmp"};
-
-bool IsScanVariable(std::string_view name) {
-  for (const std::string_view scan : kScanVariables) {
-    if (EqualsIgnoreCase(name, scan)) return true;
-  }
-  return false;
-}
+// The variables of the scan loop itself, declared before every tag; q7m_tmp
+// takes the results that are not used.
+constexpr std::array<ScanVariable, 5> kScanVariables = {{
+    {"q7m_wait_time", "10"},
+    {"q7m_logic_time", "0"},
+    {"q7m_scan_time", "0"},
+    {"q7m_tx", "0"},
+    {"q7m_tmp", "0"},
+}};
 
 void AppendDeclarations(std::string& text, const ProgramCollections& c) {
   LineWriter line(text);
   line(0, {"// Logic Variables"});
-  line(0, {"q7m_wait_time=10;"});
-  line(0, {"q7m_logic_time=0;"});
-  line(0, {"q7m_scan_time=0;"});
-  line(0, {"q7m_tx=0;"});
-  line(0, {"q7m_tmp=0;"});
+  for (const ScanVariable& v : kScanVariables) line(0, {v.name, "=", v.initialValue, ";"});
   for (const std::string& name : c.LogicVariables) {
-    if (!IsScanVariable(name)) line(0, {name, "=0;"});
+    if (!IsScanVariable(name, kScanVariables)) line(0, {name, "=0;"});
   }
   for (const std::string& name : c.StringVariables) line(0, {"let ", name, "=\"\";"});
   line.Empty();

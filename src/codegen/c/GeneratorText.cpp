@@ -40,7 +40,8 @@ std::string IncludedQ7MFileText(std::string_view path) {
 
 std::string CleanStringName(std::string_view label) {
   std::string name = CleanName(label);
-  if (name.front() != '$') name.insert(0, "$");
+  // Put in as one character: GCC 12 warns wrongly (-Wrestrict) about a one-letter text put in front.
+  if (name.front() != '$') name.insert(name.begin(), '$');
   return name;
 }
 
@@ -63,6 +64,13 @@ void AppendIncludedText(std::string& code, std::string_view fileText, std::int64
   }
   code += NormalizeLineBreaks(fileText);
   code += kLineEnding;
+}
+
+bool IsScanVariable(std::string_view name, std::span<const ScanVariable> scanVariables) {
+  for (const ScanVariable& v : scanVariables) {
+    if (EqualsIgnoreCase(name, v.name)) return true;
+  }
+  return false;
 }
 
 std::string ValueOr(std::string_view value, std::string_view fallback) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,17 @@ class LineWriter {
  private:
   std::string& code_;
 };
+
+// A variable of the scan loop itself, which a program declares before every
+// tag.
+struct ScanVariable {
+  std::string_view name;
+  std::string_view initialValue;
+};
+
+// Whether the name is one of the scan variables, in any letter case: a tag
+// of that name shares the variable instead of being declared a second time.
+bool IsScanVariable(std::string_view name, std::span<const ScanVariable> scanVariables);
 
 // An element's value trimmed, or the kind's default when that is blank.
 std::string ValueOr(std::string_view value, std::string_view fallback);

@@ -1,11 +1,11 @@
 #include "codegen/c/ModularExport.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <utility>
 
+#include "codegen/EditorRestore.h"
 #include "codegen/c/ExportSelfCheck.h"
 #include "codegen/c/GeneratorText.h"
 #include "codegen/c/LegacyExports.h"
@@ -34,60 +34,10 @@ std::int64_t Chars(std::string_view text) { return static_cast<std::int64_t>(Cha
 
 std::string LimitText() { return IntToText(kLimit); }
 
-// The free room of a growing list of files, to find the first file that has
-// room for a rung without walking the list: a tree of maxima over the rooms.
-class FirstFitIndex {
- public:
-  std::size_t Size() const { return size_; }
-
-  void Append(std::int64_t room) {
-    if (size_ == capacity_) Grow();
-    ++size_;
-    Update(size_ - 1, room);
-  }
-
-  void Update(std::size_t position, std::int64_t room) {
-    std::size_t node = capacity_ + position;
-    tree_[node] = room;
-    for (node /= 2; node >= 1; node /= 2) tree_[node] = std::max(tree_[2 * node], tree_[2 * node + 1]);
-  }
-
-  // The first position whose room is at least need; nothing when none is.
-  std::optional<std::size_t> FirstWithRoom(std::int64_t need) const {
-    if (size_ == 0 || tree_[1] < need) return std::nullopt;
-    std::size_t node = 1;
-    while (node < capacity_) node = tree_[2 * node] >= need ? 2 * node : 2 * node + 1;
-    return node - capacity_;
-  }
-
- private:
-  static constexpr std::int64_t kNoFile = std::numeric_limits<std::int64_t>::min();
-
-  void Grow() {
-    const std::size_t capacity = capacity_ == 0 ? 1 : 2 * capacity_;
-    std::vector<std::int64_t> tree(2 * capacity, kNoFile);
-    std::copy(tree_.begin() + static_cast<std::ptrdiff_t>(capacity_),
-              tree_.begin() + static_cast<std::ptrdiff_t>(capacity_ + size_),
-              tree.begin() + static_cast<std::ptrdiff_t>(capacity));
-    for (std::size_t node = capacity - 1; node >= 1; --node) {
-      tree[node] = std::max(tree[2 * node], tree[2 * node + 1]);
-    }
-    tree_ = std::move(tree);
-    capacity_ = capacity;
-  }
-
-  std::vector<std::int64_t> tree_;  // node 1 is the root; leaves from capacity_ on
-  std::size_t capacity_ = 0;
-  std::size_t size_ = 0;
-};
-
 struct FunctionFile {
   std::string name;  // without ".c"
   std::string body;
   std::int64_t chars = 0;
-  // The chains that hold the file, with its position in each: its own
-  // group's (first place) and, for a name like "pump_2", that of "pump".
-  std::vector<std::pair<std::size_t, std::size_t>> places;
 };
 
 // Puts every rung into the first file of its group, in suffix order, that
@@ -98,23 +48,29 @@ class FunctionFilePacker {
  public:
   void Place(const std::string& group, std::string_view code) {
     const std::int64_t need = Chars(code) + kPlacementHeadroom;
-    const std::size_t chain = ChainOf(group);
+    // The files of the group in suffix order: its own, and any of another
+    // group that bears one of its names (the file of a group "pump_2" for
+    // the group "pump"). A project has a few hundred files at most, so the
+    // first with room is found by a walk over them.
+    std::vector<std::size_t>& chain = chains_[ToLowerAscii(group)];
+    const auto withRoom =
+        std::find_if(chain.begin(), chain.end(), [&](std::size_t file) { return Room(file) >= need; });
     std::size_t file = 0;
-    if (const std::optional<std::size_t> position = chains_[chain].rooms.FirstWithRoom(need)) {
-      file = chains_[chain].files[*position];
+    if (withRoom != chain.end()) {
+      file = *withRoom;
     } else {
       // Every file the chain knows is too full: go on along the names
       // group, group_2, group_3, ... to a file with room or a new one.
       while (true) {
-        const std::size_t n = chains_[chain].files.size() + 1;
+        const std::size_t n = chain.size() + 1;
         const std::string candidate = n == 1 ? group : group + "_" + IntToText(static_cast<std::int64_t>(n));
         const auto found = fileByName_.find(ToLowerAscii(candidate));
         if (found == fileByName_.end()) {
           file = NewFile(candidate);
-          Join(chain, file);
+          chain.push_back(file);
           break;
         }
-        Join(chain, found->second);
+        chain.push_back(found->second);
         if (Room(found->second) >= need) {
           file = found->second;
           break;
@@ -128,22 +84,11 @@ class FunctionFilePacker {
   std::vector<FunctionFile>& Files() { return files_; }
 
  private:
-  struct Chain {
-    std::vector<std::size_t> files;
-    FirstFitIndex rooms;
-  };
-
   std::int64_t Room(std::size_t file) const { return kLimit - files_[file].chars; }
-
-  std::size_t ChainOf(const std::string& group) {
-    const auto [it, added] = chainByGroup_.try_emplace(ToLowerAscii(group), chains_.size());
-    if (added) chains_.emplace_back();
-    return it->second;
-  }
 
   std::size_t NewFile(const std::string& name) {
     const std::size_t file = files_.size();
-    files_.push_back({name, {}, 0, {}});
+    files_.push_back({name, {}, 0});
     fileByName_.emplace(ToLowerAscii(name), file);
     Append(file, "// Function file: ");
     Append(file, name);
@@ -151,23 +96,15 @@ class FunctionFilePacker {
     return file;
   }
 
-  void Join(std::size_t chain, std::size_t file) {
-    files_[file].places.emplace_back(chain, chains_[chain].files.size());
-    chains_[chain].files.push_back(file);
-    chains_[chain].rooms.Append(Room(file));
-  }
-
   void Append(std::size_t file, std::string_view text) {
     FunctionFile& f = files_[file];
     f.body += text;
     f.chars += Chars(text);
-    for (const auto& [chain, position] : f.places) chains_[chain].rooms.Update(position, Room(file));
   }
 
   std::vector<FunctionFile> files_;
-  std::vector<Chain> chains_;
-  std::unordered_map<std::string, std::size_t> fileByName_;    // lower-case name
-  std::unordered_map<std::string, std::size_t> chainByGroup_;  // lower-case group
+  std::unordered_map<std::string, std::size_t> fileByName_;           // lower-case name
+  std::unordered_map<std::string, std::vector<std::size_t>> chains_;  // lower-case group
 };
 
 // The checks before anything is written; the refusal, or nothing.
@@ -230,7 +167,8 @@ std::string Q7MFileSafeName(std::string_view text) {
     name += unsafe ? '_' : c;
   }
   if (Trim(name).empty()) return std::string(kMainLogic);
-  if (IsDeviceName(name)) name.insert(0, "_");
+  // Put in as one character: GCC 12 warns wrongly (-Wrestrict) about a one-letter text put in front.
+  if (IsDeviceName(name)) name.insert(name.begin(), '_');
   return name;
 }
 
@@ -270,7 +208,7 @@ ModularFiles BuildModularFiles(Document& doc, std::string_view programText) {
     packer.Place(group, RungToQ7MC(doc, doc.Rungs[j], index + 1, comment));
   }
   // No translated rung may stay behind in Elements, whatever follows.
-  if (doc.HasCurrentRung()) doc.LoadRungText(doc.Rungs[static_cast<std::size_t>(doc.CurrentRungIndex)]);
+  LoadCurrentRungAgain(doc, WithoutCurrentRung::LoadNothing);
 
   ModularFiles result;
   std::vector<FunctionFile>& files = packer.Files();

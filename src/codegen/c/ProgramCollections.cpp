@@ -1,7 +1,7 @@
 #include "codegen/c/ProgramCollections.h"
 
-#include <functional>
 #include <span>
+#include <utility>
 
 #include "codegen/c/GeneratorText.h"
 #include "model/Document.h"
@@ -12,40 +12,9 @@
 
 namespace q7m {
 
-std::size_t OrderedTexts::SlotOf(std::string_view text, std::size_t hash) const {
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t slot = hash & mask;
-  while (slots_[slot] != 0) {
-    const std::size_t entry = slots_[slot] - 1;
-    if (hashes_[entry] == hash && entries_[entry] == text) return slot;
-    slot = (slot + 1) & mask;
-  }
-  return slot;
-}
-
-void OrderedTexts::Grow() {
-  slots_.assign(slots_.empty() ? 16 : slots_.size() * 2, 0);
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t entry = 0; entry < entries_.size(); ++entry) {
-    std::size_t slot = hashes_[entry] & mask;
-    while (slots_[slot] != 0) slot = (slot + 1) & mask;
-    slots_[slot] = entry + 1;
-  }
-}
-
-bool OrderedTexts::Contains(std::string_view text) const {
-  if (slots_.empty()) return false;
-  return slots_[SlotOf(text, std::hash<std::string_view>{}(text))] != 0;
-}
-
 bool OrderedTexts::Add(std::string text) {
-  if ((entries_.size() + 1) * 4 > slots_.size() * 3) Grow();
-  const std::size_t hash = std::hash<std::string_view>{}(text);
-  const std::size_t slot = SlotOf(text, hash);
-  if (slots_[slot] != 0) return false;
+  if (!held_.insert(text).second) return false;
   entries_.push_back(std::move(text));
-  hashes_.push_back(hash);
-  slots_[slot] = entries_.size();
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "model/LadderElement.h"
@@ -17,15 +18,14 @@ namespace q7m {
 class WindowServices;
 
 // An ordered list of texts without repeats: entries stay in the order they
-// were first added. Membership is a lookup in a hash table of entry
-// positions (open addressing), so adding is constant time however long the
-// list grows, and every text is stored once. Texts are compared exactly,
-// letter case included, so that two distinct identifiers are never merged.
+// were first added, and a set of the texts held answers whether a text is
+// already an entry. Texts are compared exactly, letter case included, so
+// that two distinct identifiers are never merged.
 class OrderedTexts {
  public:
   // Appends the text unless it is already an entry; true when appended.
   bool Add(std::string text);
-  bool Contains(std::string_view text) const;
+  bool Contains(const std::string& text) const { return held_.contains(text); }
 
   const std::vector<std::string>& Entries() const { return entries_; }
   bool Empty() const { return entries_.empty(); }
@@ -34,16 +34,8 @@ class OrderedTexts {
   auto end() const { return entries_.end(); }
 
  private:
-  // The slot that holds the entry equal to text, or the empty slot where it
-  // would go.
-  std::size_t SlotOf(std::string_view text, std::size_t hash) const;
-  void Grow();
-
   std::vector<std::string> entries_;
-  std::vector<std::size_t> hashes_;  // of each entry
-  // 0 for an empty slot, else 1 + the entry's position; a power of two in
-  // size, never more than three quarters full.
-  std::vector<std::size_t> slots_;
+  std::unordered_set<std::string> held_;
 };
 
 // What the walk gathered, each list in first-seen order: rungs in program

@@ -3,37 +3,23 @@
 #include <array>
 #include <string_view>
 
+#include "codegen/EditorRestore.h"
 #include "codegen/c/GeneratorText.h"
 #include "codegen/c/ProgramCollections.h"
 #include "codegen/c/RungToQ7MC.h"
 #include "model/Document.h"
-#include "model/TextUtil.h"
 
 namespace q7m {
 
 namespace {
 
 // The variables of the scan loop itself, declared before every tag.
-struct ScanVariable {
-  std::string_view name;
-  std::string_view initialValue;
-};
-
 constexpr std::array<ScanVariable, 4> kScanVariables = {{
     {"q7m_wait_time", "10"},
     {"q7m_logic_time", "0"},
     {"q7m_scan_time", "0"},
     {"q7m_tx", "0"},
 }};
-
-// A tag that names a scan variable, in any letter case, shares it instead
-// of being declared a second time.
-bool IsScanVariable(std::string_view name) {
-  for (const ScanVariable& v : kScanVariables) {
-    if (EqualsIgnoreCase(name, v.name)) return true;
-  }
-  return false;
-}
 
 void AppendBanner(std::string& text) {
   AppendLine(text, 0, {kCommentRule});
@@ -52,7 +38,7 @@ void AppendDeclarations(std::string& text, const ProgramCollections& c) {
   AppendLine(text, 0, {"// Logic Variables"});
   for (const ScanVariable& v : kScanVariables) AppendLine(text, 0, {v.name, "=", v.initialValue, ";"});
   for (const std::string& name : c.LogicVariables) {
-    if (!IsScanVariable(name)) AppendLine(text, 0, {name, "=0;"});
+    if (!IsScanVariable(name, kScanVariables)) AppendLine(text, 0, {name, "=0;"});
   }
   for (const std::string& name : c.StringVariables) AppendLine(text, 0, {name, "=\"\";"});
   AppendEmptyLine(text);
@@ -161,11 +147,7 @@ void WriteProgram(Document& doc, std::string& text, const ProgramPieces& each) {
   AppendScanEnd(text, c);
   AppendLine(text, 0, {"}"});
 
-  if (doc.HasCurrentRung()) {
-    doc.LoadRungText(doc.Rungs[static_cast<std::size_t>(doc.CurrentRungIndex)]);
-  } else if (!doc.Rungs.empty()) {
-    doc.LoadRungText(doc.Rungs.back());
-  }
+  LoadCurrentRungAgain(doc, WithoutCurrentRung::LoadLastRung);
   doc.Services().RefreshRungList();
 }
 

@@ -483,22 +483,16 @@ TEST(OrderedTextsTest, KeepsFirstSeenOrderWithoutRepeats) {
   EXPECT_TRUE(texts.Add("B"));
   EXPECT_TRUE(texts.Add(""));
   EXPECT_FALSE(texts.Add(""));
-  EXPECT_EQ(texts.Entries(), (Texts{"b", "a", "B", ""}));
-  EXPECT_TRUE(texts.Contains("a"));
+  const Texts entries = {"b", "a", "B", ""};
+  EXPECT_EQ(texts.Entries(), entries);
+  // A second round of every entry finds each and adds or moves nothing.
+  for (const std::string& entry : entries) {
+    EXPECT_TRUE(texts.Contains(entry)) << '[' << entry << ']';
+    EXPECT_FALSE(texts.Add(entry)) << '[' << entry << ']';
+  }
+  EXPECT_EQ(texts.Entries(), entries);
+  EXPECT_EQ(texts.Size(), entries.size());
   EXPECT_FALSE(texts.Contains("A"));
-}
-
-TEST(OrderedTextsTest, StaysCorrectAcrossManyGrowths) {
-  OrderedTexts texts;
-  for (int round = 0; round < 2; ++round) {
-    for (int i = 0; i < 5000; ++i) EXPECT_EQ(texts.Add("v" + std::to_string(i)), round == 0) << i;
-  }
-  ASSERT_EQ(texts.Size(), 5000u);
-  for (int i = 0; i < 5000; ++i) {
-    ASSERT_EQ(texts.Entries()[static_cast<std::size_t>(i)], "v" + std::to_string(i));
-    ASSERT_TRUE(texts.Contains("v" + std::to_string(i)));
-  }
-  EXPECT_FALSE(texts.Contains("v5000"));
 }
 
 }  // namespace

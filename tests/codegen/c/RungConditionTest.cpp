@@ -20,6 +20,13 @@ LadderElement Contact(std::string kind, std::string label, std::int64_t group, s
                        std::move(value), std::move(debounce)};
 }
 
+// A label of a letter and a number, such as "c12".
+std::string Numbered(char letter, int number) {
+  std::string label(1, letter);
+  label += std::to_string(number);
+  return label;
+}
+
 LadderElement Output(std::string kind, std::string label, std::int64_t group) {
   return LadderElement{std::move(kind), std::move(label), "", group, "OUT", "1000", "0"};
 }
@@ -216,8 +223,8 @@ TEST(RungConditionTest, ALargeRungIsBuiltInOnePass) {
   constexpr int kGroups = 40000;
   std::vector<LadderElement> rung;
   rung.reserve(kGroups + 1000);
-  for (int g = kGroups - 1; g >= 0; --g) rung.push_back(Contact("NO", "c" + std::to_string(g), g));
-  for (int i = 0; i < 1000; ++i) rung.push_back(Contact("NC", "p" + std::to_string(i), 0));
+  for (int g = kGroups - 1; g >= 0; --g) rung.push_back(Contact("NO", Numbered('c', g), g));
+  for (int i = 0; i < 1000; ++i) rung.push_back(Contact("NC", Numbered('p', i), 0));
   const std::string cond = RungCondition(rung);
   EXPECT_EQ(cond.rfind("(c0==1||p0==0||p1==0||", 0), 0u);
   EXPECT_NE(cond.find("p999==0)&&c1==1&&c2==1&&"), std::string::npos);
