@@ -105,6 +105,9 @@ class Collector {
 
   ProgramCollections Result() { return std::move(c_); }
 
+  // Most elements declare a variable or two of their own.
+  void Reserve(std::size_t elements) { c_.LogicVariables.Reserve(2 * elements); }
+
  private:
   void Declare(const LadderElement& e, Kind kind, const std::string& tag) {
     if (kind == Kind::SET_STRING) {
@@ -234,6 +237,9 @@ std::size_t ProgramTextSizeGuess(const std::vector<std::string>& rungTexts) {
 ProgramCollections CollectProgram(WindowServices& window, const DecodedRungs& rungs,
                                   const CollectionTexts& texts) {
   Collector collector(window, texts);
+  std::size_t elements = 0;
+  for (const std::vector<LadderElement>& rung : rungs) elements += rung.size();
+  collector.Reserve(elements);
   for (const std::vector<LadderElement>& rung : rungs) {
     for (const LadderElement& e : rung) collector.Element(e);
   }

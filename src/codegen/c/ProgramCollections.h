@@ -26,6 +26,11 @@ class OrderedTexts {
   // Appends the text unless it is already an entry; true when appended.
   bool Add(std::string text);
   bool Contains(const std::string& text) const { return held_.contains(text); }
+  // Makes room for this many entries.
+  void Reserve(std::size_t entries) {
+    entries_.reserve(entries);
+    held_.reserve(entries);
+  }
 
   const std::vector<std::string>& Entries() const { return entries_; }
   bool Empty() const { return entries_.empty(); }

@@ -92,22 +92,13 @@ void AppendReads(std::string& text, const ProgramCollections& c) {
 
 // Hands the whole lines written so far to each, once they fill a piece,
 // and keeps only the rest; without each the text keeps everything.
-void HandOnLines(std::string& text, const ProgramPieces& each) {
-  if (!each || text.size() < kProgramPieceBytes) return;
-  const std::size_t lineEnd = text.rfind('\n');
-  if (lineEnd == std::string::npos) return;
-  each(std::string_view(text).substr(0, lineEnd + 1), false);
-  text.erase(0, lineEnd + 1);
-}
-
-void AppendRungs(std::string& text, const Document& doc, const DecodedRungs& rungs, const ProgramPieces& each) {
+void AppendRungs(std::string& text, const Document& doc, const DecodedRungs& rungs) {
   AppendLine(text, 1, {"// Execute Ladder Rungs"});
   for (std::size_t i = 0; i < rungs.size(); ++i) {
     // A rung without a comment entry is translated with the empty comment.
     const std::string_view comment =
         i < doc.RungComments.size() ? std::string_view(doc.RungComments[i]) : std::string_view();
     AppendRungQ7MC(text, rungs[i], static_cast<std::int64_t>(i) + 1, comment);
-    HandOnLines(text, each);
   }
 }
 
@@ -130,9 +121,11 @@ void AppendScanEnd(std::string& text, const ProgramCollections& c) {
   AppendEmptyLine(text);
 }
 
-// Writes the program into text, handing whole lines on to each as they
-// fill a piece when each is given.
-void WriteProgram(Document& doc, std::string& text, const ProgramPieces& each) {
+}  // namespace
+
+std::string Q7MCProjectText(Document& doc) {
+  std::string text;
+  text.reserve(ProgramTextSizeGuess(doc.Rungs));
   doc.SaveCurrentRung();
   const DecodedRungs rungs = DecodeRungs(doc.Rungs);
   const ProgramCollections c = CollectProgram(doc.Services(), rungs, Q7MCCollectionTexts());
@@ -143,28 +136,13 @@ void WriteProgram(Document& doc, std::string& text, const ProgramPieces& each) {
   AppendPreLoopItems(text, c);
   AppendLine(text, 0, {"while(1){"});
   AppendReads(text, c);
-  AppendRungs(text, doc, rungs, each);
+  AppendRungs(text, doc, rungs);
   AppendScanEnd(text, c);
   AppendLine(text, 0, {"}"});
 
   LoadCurrentRungAgain(doc, WithoutCurrentRung::LoadLastRung);
   doc.Services().RefreshRungList();
-}
-
-}  // namespace
-
-std::string Q7MCProjectText(Document& doc) {
-  std::string text;
-  text.reserve(ProgramTextSizeGuess(doc.Rungs));
-  WriteProgram(doc, text, nullptr);
   return text;
-}
-
-void Q7MCProjectPieces(Document& doc, const ProgramPieces& each) {
-  std::string text;
-  text.reserve(2 * kProgramPieceBytes);
-  WriteProgram(doc, text, each);
-  each(text, true);
 }
 
 }  // namespace q7m

@@ -420,34 +420,5 @@ TEST_F(Q7MCProjectTextTest, BuildingTwiceGivesTheSameText) {
   EXPECT_EQ(window.messages.size(), 2u);
 }
 
-TEST_F(Q7MCProjectTextTest, ThePiecesOfABigProgramMakeUpItsText) {
-  // Enough rungs for several pieces.
-  const std::size_t rungs = 3 * kProgramPieceBytes / 200;
-  Project(std::vector<std::string>(rungs, "NO|a|2|0|OUT|1000|0;COIL|x|3|1|OUT|1000|0"),
-          std::vector<std::string>(rungs, "A comment"));
-  doc.CurrentRungIndex = 1;
-  const std::string whole = Q7MCProjectText(doc);
-  const int refreshes = window.refreshes;
-
-  std::vector<std::string> pieces;
-  bool lastSeen = false;
-  Q7MCProjectPieces(doc, [&](std::string_view piece, bool last) {
-    EXPECT_FALSE(lastSeen);
-    lastSeen = last;
-    if (!last) {
-      EXPECT_TRUE(piece.ends_with('\n'));
-    }
-    pieces.emplace_back(piece);
-  });
-  EXPECT_TRUE(lastSeen);
-  EXPECT_GE(pieces.size(), 3u);
-  std::string joined;
-  for (const std::string& piece : pieces) joined += piece;
-  EXPECT_EQ(joined, whole);
-  // The same effects as the whole text.
-  EXPECT_EQ(window.refreshes, refreshes + 1);
-  EXPECT_EQ(doc.Elements, DecodeRungText(doc.Rungs[1]));
-}
-
 }  // namespace
 }  // namespace q7m
