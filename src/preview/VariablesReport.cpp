@@ -14,11 +14,13 @@ namespace {
 
 // Searched in this order; a keyword that begins a longer one also matches
 // the longer one's tokens ("(SET DBL x = 5)" yields "DBL x = 5" as well).
+// clang-format off
 constexpr std::array<std::string_view, 18> kReportKeywords = {
     "OUT", "SET",     "RESET",   "TON",      "TOF",      "TP",
     "T RESTART", "CTU", "CTD",   "SET DBL",  "SET STR",  "ONE SHOT",
     "SEQ", "SEQ RST", "SEQ STEP", "SEQ DONE", "INCLUDE", "INCLUDE INIT",
 };
+// clang-format on
 
 constexpr std::size_t kSampleLength = 1000;
 

@@ -201,11 +201,13 @@ TEST_P(DeleteRung, RemovesTheCurrentRungWithItsComment) {
   EXPECT_TRUE(window.messages.empty());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeleteRung,
     ::testing::Values(DeleteCase{"Last", 3, 2, "ab", 1, "note b"}, DeleteCase{"First", 3, 0, "bc", 0, "note b"},
                       DeleteCase{"Middle", 3, 1, "ac", 1, "note c"}, DeleteCase{"OfTwo", 2, 1, "a", 0, "note a"}),
     [](const ::testing::TestParamInfo<DeleteCase>& info) { return info.param.name; });
+// clang-format on
 
 TEST_F(RungCommandsTest, DeleteRungDiscardsTheCurrentRungsUnsavedEdits) {
   Load(2, 0);

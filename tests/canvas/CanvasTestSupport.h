@@ -9,10 +9,12 @@
 namespace q7m::testing {
 
 // The calls of the frame on the 1198 x 417 canvas: background and rails.
+// clang-format off
 inline const std::vector<std::string> kFrameCalls = {
     "color FFFFFF",         "fillRect 0 0 1198 417", "color 0066FF", "pen 3",
     "line 85 35 85 362",    "line 1113 35 1113 362",
 };
+// clang-format on
 
 // The two help lines that end every paint on the 1198 x 417 canvas (each
 // text is 4 pixels a character wide at font size 8).

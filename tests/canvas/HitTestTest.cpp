@@ -71,6 +71,7 @@ TEST_P(ElementAtTest, FindsTheFirstElementWhoseBoxHoldsThePoint) {
   EXPECT_EQ(ElementAt(doc, c.width, c.x, c.y), c.expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, ElementAtTest,
     ::testing::Values(
@@ -123,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"HugeGroupMissed", Rung::HugeGroup, 1198, 1100, 135, -1},
         ClickCase{"AfterHugeGroup", Rung::HugeGroup, 1198, 155, 135, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(ElementAt, LargestGroupNumbersDoNotOverflow) {
   testing::FakeServices window;
@@ -192,6 +194,7 @@ TEST_P(MouseDown, SelectsAndFillsTheEditorFields) {
   EXPECT_EQ(window.FieldText(Field::TempSensorField), "5");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, MouseDown,
     ::testing::Values(
@@ -203,6 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"Output", 1000, 135, 4, {"speed", "", "0", "1.5"}},
         PressCase{"Miss", 600, 300, -1, {"", "", "0", "10"}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(MouseDownOnCanvas, UsesTheWindowCanvasWidth) {
   testing::FakeServices window;

@@ -339,6 +339,7 @@ TEST_P(CommentLine, IsTrimmedCutAndCentred) {
 
 const std::string k120(120, 'c');
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommentLine,
     ::testing::Values(
@@ -350,6 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommentCase{"NoCurrentRung", "Pump", -1, ""},
         CommentCase{"PastTheComments", "Pump", 1, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(LadderPainter, CommentCutCountsCharactersNotBytes) {
   std::string arrows;

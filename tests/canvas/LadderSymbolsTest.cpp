@@ -58,11 +58,13 @@ Calls NcSymbol(const std::string& tag) {
   c.insert(c.begin() + 3, "line 152 145 168 125");
   return c;
 }
+// clang-format off
 Calls EdgeSymbol(const std::string& arrow) {
   return {"color 00AA00",    "line 155 123 155 147", "line 177 123 177 147",
           "font 7",          "text 125 97 L",        "text 131 109 GPIO 2",
           "font 20",         "bold on",              "text 160 142 " + arrow,
           "bold off"};
+// clang-format on
 }
 
 class OnRungSymbol : public ::testing::TestWithParam<OnRungCase> {};
@@ -75,6 +77,7 @@ TEST_P(OnRungSymbol, DrawsItsFigureAndTextsAndCarriesTheRungLine) {
   EXPECT_EQ(g.calls[7], "line " + std::to_string(155 + c.gapRight) + " 135 1113 135");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Contacts, OnRungSymbol,
     ::testing::Values(
@@ -97,7 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
         OnRungCase{"TIMER_NC", NcSymbol("TMR DN"), -18, 28},
         OnRungCase{"COUNTER_NC", NcSymbol("CTR DN"), -18, 28}),
     [](const auto& info) { return std::string(info.param.kind); });
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     InlineBoxes, OnRungSymbol,
     ::testing::Values(
@@ -154,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "text 131 91 L"},
                    -26, 56}),
     [](const auto& info) { return std::string(info.param.kind); });
+// clang-format on
 
 // ---- the output area ------------------------------------------------------
 
@@ -205,6 +211,7 @@ TEST_P(OutputSymbol, SelectedGetsTheHighlightUnderIt) {
   EXPECT_EQ(symbol, expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Kinds, OutputSymbol,
     ::testing::Values(
@@ -237,6 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "text 968 91 L", "text 972 103 GPIO 7"},
                    116, true}),
     [](const auto& info) { return std::string(info.param.kind); });
+// clang-format on
 
 // ---- texts: what is shown of a field --------------------------------------
 
@@ -276,6 +284,7 @@ std::string Repeat(const std::string& s, int n) {
   return out;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, FieldText,
     ::testing::Values(
@@ -334,6 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"LongContactLabelWhole", Element("NO", k18 + k18 + k18, "", 0),
                  "text 125 99 " + k18 + k18 + k18, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(LadderSymbols, EdgeContactInRowTwoHasShortBarsAndKeepsItsTextOffsets) {
   const RecordingGraphics g =

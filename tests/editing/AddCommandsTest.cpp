@@ -205,6 +205,7 @@ TEST(AddFields, TheTableHoldsEveryAddButton) {
 }
 
 TEST(EditingCommandTable, HoldsEveryEditingButtonOnce) {
+  // clang-format off
   const std::set<std::string> expected = {
       "AddNOButton", "AddNCButton", "AddRisingEdgeButton", "AddFallingEdgeButton", "AddCoilButton",
       "AddTONButton", "AddTOFButton", "AddRTOButton", "AddTPButton", "AddCTUButton", "AddCTDButton",
@@ -221,6 +222,7 @@ TEST(EditingCommandTable, HoldsEveryEditingButtonOnce) {
       "AddParallelNOButton", "AddParallelNCButton", "AddParallelStateNOButton",
       "AddParallelStateNCButton", "AddParallelRisingEdgeButton", "AddParallelFallingEdgeButton",
       "DeleteBranchButton"};
+  // clang-format on
   ASSERT_EQ(expected.size(), 53u);
   std::set<std::string> found;
   for (const NamedCommand& command : EditingCommands()) {

@@ -214,9 +214,11 @@ const OutOfRangeCase kOutOfRangeCases[] = {
   {"CoilStateNOButton",   nullptr, true},
 };
 // clang-format on
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, SelectionOutOfRange,
                          ::testing::Combine(::testing::Values(3, 99, -2),
                                             ::testing::ValuesIn(kOutOfRangeCases)));
+// clang-format on
 
 TEST(SelectionOutOfRange, ReferenceAddsFallBackOnTheTypedName) {
   Editor editor;

@@ -24,6 +24,7 @@ TEST_P(ReadDecimalIntegerTest, TruncatesTowardZeroAndSaturates) {
   EXPECT_EQ(ReadDecimalInteger(GetParam().text), GetParam().expected) << GetParam().text;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, ReadDecimalIntegerTest, ::testing::Values(
     IntegerCase{"", 0}, IntegerCase{"abc", 0}, IntegerCase{"12", 12}, IntegerCase{"+7", 7},
     IntegerCase{"-5", -5}, IntegerCase{"12.7", 12}, IntegerCase{"2.9", 2},
@@ -35,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadDecimalIntegerTest, ::testing::Values(
     IntegerCase{"99999999999999999999", kMax}, IntegerCase{"-9223372036854775808", kMin},
     IntegerCase{"-99999999999999999999", kMin},
     IntegerCase{"00000000000000000000000000012", 12}));
+// clang-format on
 
 struct RealCase {
   const char* text;
@@ -49,10 +51,12 @@ TEST_P(ReadDecimalTest, ReadsSignDigitsAndFraction) {
   EXPECT_DOUBLE_EQ(ReadDecimal(GetParam().text), GetParam().expected) << GetParam().text;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, ReadDecimalTest, ::testing::Values(
     RealCase{"0.5", 0.5}, RealCase{"-0.5", -0.5}, RealCase{".25", 0.25}, RealCase{"12.", 12.0},
     RealCase{"-3.25", -3.25}, RealCase{"1e999", 1.0}, RealCase{"", 0.0}, RealCase{"x1", 0.0},
     RealCase{"0.99999999999999999999999", 1.0}));
+// clang-format on
 
 TEST(ReadDecimal, IgnoresTheLocaleDecimalComma) {
   const char* previous = std::setlocale(LC_NUMERIC, nullptr);

@@ -102,6 +102,7 @@ TEST_P(IsDebouncedContactTest, NeedsADebounceableKindAPinAndAPositiveTime) {
   EXPECT_EQ(IsDebouncedContact(e), c.debounced) << c.kind << " " << c.gpio << " " << c.debounce;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, IsDebouncedContactTest, ::testing::Values(
     DebounceCase{"NO", "5", "20", true}, DebounceCase{"NC", "5", "20", true},
     DebounceCase{"EDGE_RISE", "5", "20", true}, DebounceCase{"EDGE_FALL", "5", "20", true},
@@ -111,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IsDebouncedContactTest, ::testing::Values(
     DebounceCase{"STATE_NO", "5", "20", false}, DebounceCase{"TIMER_NO", "5", "20", false},
     DebounceCase{"GT", "5", "20", false}, DebounceCase{"COIL", "5", "20", false},
     DebounceCase{"no", "5", "20", true}));
+// clang-format on
 
 }  // namespace
 }  // namespace q7m

@@ -34,11 +34,13 @@ TEST_P(IsContactTest, MatchesWholeCodesInAnyLetterCase) {
   EXPECT_EQ(IsContact(GetParam().code), GetParam().contact) << GetParam().code;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, IsContactTest, ::testing::Values(
     ContactCase{"NO", true}, ContactCase{"no", true}, ContactCase{"Edge_Rise", true},
     ContactCase{"NEQ", true}, ContactCase{"SEQ_DONE", true}, ContactCase{" NO", false},
     ContactCase{"NO ", false}, ContactCase{"COIL", false}, ContactCase{"AIN", false},
     ContactCase{"", false}, ContactCase{"NOPE", false}));
+// clang-format on
 
 TEST(Kinds, OnlyFourKindsAreDebounceable) {
   std::set<Kind> debounceable;

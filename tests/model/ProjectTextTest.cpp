@@ -108,6 +108,7 @@ TEST_P(LoadProjectTextTest, Reads) {
   EXPECT_EQ(doc.CurrentRungIndex, 0);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadProjectTextTest,
     ::testing::Values(
@@ -136,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"LegacyRungLine", "RUNG 1\n[a]--(b)\n", {"[a]--(b)"}, {""}},
         LoadCase{"SeparatorsOnly", "|||;;;|\n;;\n", {"|||;;;|", ";;"}, {"", ""}}),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
+// clang-format on
 
 TEST_F(ProjectTextTest, LoadingSetsTheEditorToTheFirstRung) {
   window.Attach(doc);

@@ -98,6 +98,7 @@ class DecodeRungTextTest : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeRungTextTest, Decodes) { EXPECT_EQ(DecodeRungText(GetParam().text), GetParam().elements); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, DecodeRungTextTest,
     ::testing::Values(
@@ -141,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"LegacyUnknownTokensIgnored", "{x}--word-- [ a ] ",
                    {{"NO", "a", "", 0, "OUT", "1000", "0"}}}),
     [](const ::testing::TestParamInfo<DecodeCase>& info) { return info.param.name; });
+// clang-format on
 
 // The records as both the model and the preview read them: views of the
 // fields as they stand, the count of all of them, and no records that name no

@@ -122,12 +122,14 @@ TEST_P(CutWithEllipsisTest, KeepsShortTextsAndCutsLongOnesByCharacters) {
 
 const std::string kArrow = "\xE2\x86\x91";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, CutWithEllipsisTest,
     ::testing::Values(CutCase{"", 3, ""}, CutCase{"abc", 3, "abc"}, CutCase{"abcd", 3, "abc..."},
                       CutCase{"abc", 0, "..."}, CutCase{"", 0, ""},
                       CutCase{kArrow + kArrow + kArrow, 3, kArrow + kArrow + kArrow},
                       CutCase{kArrow + kArrow + kArrow + "x", 3, kArrow + kArrow + kArrow + "..."}));
+// clang-format on
 
 }  // namespace
 }  // namespace q7m

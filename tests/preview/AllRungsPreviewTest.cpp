@@ -177,6 +177,7 @@ TEST_F(AllRungsPreviewTextTest, HeadingsCommentsLegacyRungAndTheLiveCurrentRung)
   doc.CurrentRungIndex = 2;
   doc.AddElement("EDGE_RISE", "pulse", "4", -1, "OUT", "1000", "0");
   doc.AddElement("CTU", "parts", "", -1, "OUT", "12", "0");
+  // clang-format off
   EXPECT_EQ(AllRungsPreviewText(doc), Lines({
       "Rung 1: Start motor", "|--[ a ]--(OUT m)--|", "",
       "Rung 2: Legacy", "|--[/stop]--[ start ]--(OUT motor)--|", "",
@@ -184,6 +185,7 @@ TEST_F(AllRungsPreviewTextTest, HeadingsCommentsLegacyRungAndTheLiveCurrentRung)
       "Rung 4: x", "|----|", "",
       "Rung 5:", "|--(TON t 250ms)--|", "",
   }));
+  // clang-format on
 }
 
 TEST_F(AllRungsPreviewTextTest, ALegacyRungShowsItsElementsOnceItIsTheCurrentRung) {

@@ -86,6 +86,7 @@ TEST_P(ExportShownText, OfAVariedProject) {
   EXPECT_EQ(result.out, GetParam().out);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Kinds, ExportShownText, ::testing::Values(
     ShownText{"preview",
               "Rung 1: Start / stop the motor\n|--[ startButton ]--[/stopButton]--(OUT motorRelay)--|\n\n"
@@ -96,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ExportShownText, ::testing::Values(
     ShownText{"report",
               "Variable Browser\nVariables found: 10\nPreview text length: 261\n\n"
               "a\nb\nlamp\nmotor\nmotorRelay\nstart\nstartButton\nstop\nstopButton\nTDN delay\n"}));
+// clang-format on
 
 TEST(ExportProject, AnUnreadableFileExitsWithOne) {
   EXPECT_EQ(RunTool("/nonexistent/project.txt project").exitCode, 1);

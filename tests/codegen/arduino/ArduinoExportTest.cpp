@@ -70,6 +70,7 @@ TEST_P(ArduinoIndentCodeTest, IndentsByBraceDepth) {
   EXPECT_EQ(ArduinoIndentCode(NormalizeLineBreaks(GetParam().code)), NormalizeLineBreaks(GetParam().indented));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, ArduinoIndentCodeTest, ::testing::Values(
     Indentation{"Empty", "", "\n"},
     Indentation{"OnlyBlankLines", "  \n\t\n", "\n"},
@@ -93,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArduinoIndentCodeTest, ::testing::Values(
     Indentation{"ABraceAfterATextCounts", "s=\"{\"; if(a){\ny\n", "s=\"{\"; if(a){\n  y\n"},
     Indentation{"SingleQuotesAreOrdinary", "c='{';\ny\n", "c='{';\n  y\n"},
     Indentation{"TheTextFlagEndsWithTheLine", "s=\"{\n{\ny\n", "s=\"{\n{\n  y\n"}));
+// clang-format on
 
 // --- The layout of unbalanced programs ---------------------------------------------
 

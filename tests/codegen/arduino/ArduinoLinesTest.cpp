@@ -25,6 +25,7 @@ TEST_P(ArduinoLineFromQ7MTest, TranslatesTheLine) {
 
 // Rebuilt lines begin with exactly four blanks; a line that is passed on
 // keeps its own white space.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Statements, ArduinoLineFromQ7MTest, ::testing::Values(
     // the tick counter, replaced everywhere in a line that is passed on
     Translation{"    q7m_tx=get_ticks(1);", "    q7m_tx=millis();"},
@@ -81,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Statements, ArduinoLineFromQ7MTest, ::testing::Values(
     Translation{"    if(x==1){", "    if(x==1){"},
     Translation{" \t ", " \t "},
     Translation{"", ""}));
+// clang-format on
 
 TEST(ArduinoTranslateLine, NamesTheCalledFunction) {
   EXPECT_EQ(ArduinoTranslateLine("        call function(\"fill tank\");").calledFunction, "fill_tank");
@@ -103,6 +105,7 @@ TEST_P(ArduinoRemoveStringSigilsTest, RemovesTheSigilsOutsideQuotes) {
   EXPECT_EQ(ArduinoRemoveStringSigils(GetParam().without), GetParam().without) << "applied twice";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Lines, ArduinoRemoveStringSigilsTest, ::testing::Values(
     Sigils{"$msg=\"\";", "msg=\"\";"},
     Sigils{"$$msg=\"$\";", "msg=\"$\";"},
@@ -114,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ArduinoRemoveStringSigilsTest, ::testing::Values
     Sigils{"  $  ", "    "},
     Sigils{"$", ""},
     Sigils{"", ""}));
+// clang-format on
 
 struct Braces {
   const char* line;
@@ -133,6 +137,7 @@ TEST_P(CodeBracesTest, CountsOnlyTheBracesOfCode) {
   EXPECT_EQ(CodeOfLine(GetParam().line), GetParam().code);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Lines, CodeBracesTest, ::testing::Values(
     Braces{"if(x==1){", 1, 0, "if(x==1){"},
     Braces{"}else{", 1, 1, "}else{"},
@@ -160,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, CodeBracesTest, ::testing::Values(
     // an unclosed text runs to the end of the line
     Braces{"s=\"{ open", 0, 0, "s=       "},
     Braces{"", 0, 0, ""}));
+// clang-format on
 
 }  // namespace
 }  // namespace q7m

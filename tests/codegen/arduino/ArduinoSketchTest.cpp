@@ -167,6 +167,7 @@ TEST_P(LinesBeforeTheLoop, AreSortedIntoGlobalsAndSetup) {
   EXPECT_EQ(LoopLines(body), Strings{});
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Rules, LinesBeforeTheLoop, ::testing::Values(
     LineBeforeLoop{"startButton_pin=13;", {"const int startButton_pin = 13;"}, {}},
     LineBeforeLoop{"q7m_wait_time=10;", {"double q7m_wait_time = 10;"}, {}},
@@ -187,6 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, LinesBeforeTheLoop, ::testing::Values(
     LineBeforeLoop{"   // Source: C:\\{x}\\init.txt", {}, {}},
     LineBeforeLoop{"$", {}, {}},
     LineBeforeLoop{" \t ", {}, {}}));
+// clang-format on
 
 TEST(ArduinoSketchBody, TheScanLoopKeepsItsLinesAndComments) {
   const std::string body = ArduinoSketchBody(Code(R"(
@@ -272,6 +274,7 @@ TEST_P(ScanLoopEnd, IsTheLoneClosingBraceAtDepthOne) {
   EXPECT_EQ(SetupLines(body), GetParam().setup);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, ScanLoopEnd, ::testing::Values(
     ScanLoopCase{"InnerBlocksStayInTheLoop", "while(1){\n    if(a){\n    }else{\n    }\n}\nz;\n",
                  {"    if(a){", "    }else{", "    }"}, {"    z;"}},
@@ -282,6 +285,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScanLoopEnd, ::testing::Values(
     ScanLoopCase{"ADepthBelowOneNeverEndsIt", "while(1){\n    if(a){\n    }}\n    }\n    x=1;\n}\n",
                  {"    if(a){", "    }}", "    }", "    x=1;", "}"}, {}},
     ScanLoopCase{"AClosingBraceWithCodeIsNoEnd", "while(1){\n} x=1;\n}\n", {"} x=1;", "}"}, {}}));
+// clang-format on
 
 // --- Verbatim blocks ----------------------------------------------------------------
 
@@ -377,6 +381,7 @@ TEST_P(GlobalDeclarations, AreWrittenOnceWithTheirType) {
   EXPECT_EQ(GlobalLines(ArduinoSketchBody(Code(GetParam().program))), GetParam().globals);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, GlobalDeclarations, ::testing::Values(
     // A tag read on one pin and written on another is mapped twice; the pin
     // of the later line is the one the program works with.
@@ -424,6 +429,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GlobalDeclarations, ::testing::Values(
                 {"unsigned long t_start = 0;", "unsigned long t_accum = 0;", "double t_done = 0;",
                  "unsigned long d_changeTime = 0;", "unsigned long q7m_tx = 0;", "String msg = \"\";",
                  "double c = 0;", "double e = 0;"}}));
+// clang-format on
 
 TEST_F(ArduinoSketchTest, EveryTimingVariableOfAProjectIsUnsignedLong) {
   Project({"NO|in|2|0|OUT|1000|20;TON|on||1|OUT|500|0;RTO|total||1|OUT|900|0;TOF|off||1|OUT|100|0;"

@@ -25,6 +25,7 @@ TEST_P(BASLineTest, IndentsFourBlanksPerLevelAndEndsTheLine) {
   EXPECT_EQ(BASLine(GetParam().level, GetParam().text), GetParam().line + std::string(kLineEnding));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Levels, BASLineTest, ::testing::Values(
     LineCase{0, "x=1;", "x=1;"},
     LineCase{-3, "x=1;", "x=1;"},
@@ -35,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, BASLineTest, ::testing::Values(
     LineCase{0, "", ""},
     // The text is neither trimmed nor checked.
     LineCase{1, "  a = b  ", "      a = b  "}));
+// clang-format on
 
 // --- BASStringLiteral ---------------------------------------------------------
 
@@ -61,6 +63,7 @@ TEST_P(BASPrintStringExpressionTest, GivesTheExpressionToPrint) {
   EXPECT_EQ(BASPrintStringExpression(GetParam().text), GetParam().expression);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, BASPrintStringExpressionTest, ::testing::Values(
     PrintCase{"Empty", "", "\"Q7M Ladder Print\""},
     PrintCase{"BlanksOnly", " \t ", "\"Q7M Ladder Print\""},
@@ -78,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, BASPrintStringExpressionTest, ::testing::Values(
     PrintCase{"SigilInsideOnly", "a$b", "\"a$b\""},
     PrintCase{"Backslash", "C:\\dir", R"("C:\\dir")"},
     PrintCase{"TwoLines", std::string("one") + std::string(kLineEnding) + "two", "\"one two\""}));
+// clang-format on
 
 // --- CleanBASStringName -------------------------------------------------------
 
@@ -94,6 +98,7 @@ TEST_P(CleanBASStringNameTest, PutsTheSigilAtTheEnd) {
   EXPECT_EQ(CleanBASStringName(GetParam().label), GetParam().name);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Labels, CleanBASStringNameTest, ::testing::Values(
     NameCase{"name", "name$"},
     NameCase{"name$", "name$"},
@@ -108,6 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Labels, CleanBASStringNameTest, ::testing::Values(
     NameCase{"unnamed2", "unnamed2$"},
     NameCase{"$", "str$"},
     NameCase{" msg ", "msg$"}));
+// clang-format on
 
 }  // namespace
 }  // namespace q7m

@@ -530,11 +530,13 @@ TEST_F(Q7MBasicProjectTextTest, PutsBackTheRungTheSelectionAndTheSevenFields) {
   // An element added but not yet stored, a selection and typed field texts.
   doc.AddElement("COIL", "lamp", "7", -1, "OUT", "1000", "0");
   doc.SelectedIndex = 1;
+  // clang-format off
   const std::vector<std::pair<Field, std::string>> typed = {
       {Field::LabelField, "typed label"},     {Field::GPIOField, "12"},
       {Field::TimerPresetField, "2500"},      {Field::AnalogChannelField, "2"},
       {Field::TempSensorField, "5"},          {Field::DebounceField, "40"},
       {Field::RungCommentField, "unapplied comment"}};
+  // clang-format on
   for (const auto& [field, text] : typed) window.SetFieldText(field, text);
   const int refreshes = window.refreshes;
   const int redraws = window.redrawRequests;

@@ -95,6 +95,7 @@ TEST_P(BlockTemplateTest, WritesEveryLineOfTheGroup) {
   EXPECT_EQ(Translate(rung), Header(1) + Code(GetParam().code));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(OutputKinds, BlockTemplateTest, ::testing::Values(
     BlockCase{"TimerRestart", "TIMER_RESTART|t||1|OUT|1000|0", R"~(
     if a==1 then
@@ -335,6 +336,7 @@ INSTANTIATE_TEST_SUITE_P(Values, ValueTest, ::testing::Values(
     ValueCase{"CoilMixedCaseReset", "COIL|m||0|Reset|1000|0", "        m=0;\n    endif\n"},
     ValueCase{"CoilBlankMode", "COIL|m||0||1000|0", "    else\n        m=0;"},
     ValueCase{"CoilOtherMode", "COIL|m||0|TOGGLE|1000|0", "    else\n        m=0;"}));
+// clang-format on
 
 // A line break inside a stored text value becomes one blank, so the
 // literal stays on its line.

@@ -24,11 +24,13 @@ class IndentTest : public ::testing::TestWithParam<IndentCase> {};
 
 TEST_P(IndentTest, FourBlanksPerLevel) { EXPECT_EQ(Indent(GetParam().level), GetParam().expected); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Levels, IndentTest,
                          ::testing::Values(IndentCase{0, ""}, IndentCase{-2, ""},
                                            IndentCase{INT64_MIN, ""}, IndentCase{1, "    "},
                                            IndentCase{2, "        "},
                                            IndentCase{3, "            "}));
+// clang-format on
 
 // --- EscapeQ7MString ----------------------------------------------------------
 
@@ -44,6 +46,7 @@ TEST_P(EscapeTest, MakesTheTextSafeInsideQuotes) {
   EXPECT_EQ(EscapeQ7MString(GetParam().text), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, EscapeTest,
     ::testing::Values(
@@ -60,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"TrailingBreak", "end\r\n", "end "},
         EscapeCase{"OtherCharactersPass", "tab\t{$x}%d 'q' \xC3\xA9", "tab\t{$x}%d 'q' \xC3\xA9"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // --- CleanStringName ----------------------------------------------------------
 
@@ -74,6 +78,7 @@ TEST_P(CleanStringNameTest, PutsOneSigilBeforeTheTagName) {
   EXPECT_EQ(CleanStringName(GetParam().label), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Labels, CleanStringNameTest,
                          ::testing::Values(StringNameCase{"msg", "$msg"},
                                            StringNameCase{"$msg", "$msg"},
@@ -83,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Labels, CleanStringNameTest,
                                            StringNameCase{"my text", "$my_text"},
                                            StringNameCase{"a$b", "$a$b"},
                                            StringNameCase{" $x(1) ", "$x_1_"}));
+// clang-format on
 
 // --- IncludedQ7MFileText ------------------------------------------------------
 
@@ -124,6 +130,7 @@ TEST_P(IncludedFileBytesTest, ReadsTheFileByteForByte) {
   EXPECT_EQ(IncludedQ7MFileText(Write("code.c", GetParam().bytes)), GetParam().bytes);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Files, IncludedFileBytesTest,
     ::testing::Values(FileBytesCase{"Lf", "x=x+1;\ny=0;\n"},
@@ -133,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FileBytesCase{"BlanksAround", "\n   \n  x=1;  \n\n"},
                       FileBytesCase{"ByteOrderMarkAndNul", std::string("\xEF\xBB\xBFx\0y", 6)}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(IncludedFileTextTest, APathWithBlanksAroundReadsThatFile) {
   const std::string file = Write("code.c", "x=1;\n");
@@ -177,6 +185,7 @@ TEST_P(AppendIncludedTextTest, PlacesTheTextAtColumnZeroOrTheComment) {
   EXPECT_EQ(code, Native(GetParam().expected));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, AppendIncludedTextTest,
     ::testing::Values(
@@ -196,6 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         IncludedTextCase{"ByteOrderMarkAndWhiteSpace", "\xEF\xBB\xBF \r\n", "        // nothing here\n"},
         IncludedTextCase{"ByteOrderMarkInsideStays", "a;\n\xEF\xBB\xBF", "a;\n\xEF\xBB\xBF\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace q7m

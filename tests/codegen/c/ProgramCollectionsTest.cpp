@@ -28,12 +28,14 @@ struct Snapshot {
   bool operator==(const Snapshot&) const = default;
 };
 
+// clang-format off
 Snapshot Of(const ProgramCollections& c) {
   return {c.InputTags.Entries(),       c.OutputTags.Entries(),  c.LogicVariables.Entries(),
           c.GPIOMappingLines,          c.AnalogReadLines.Entries(), c.TemperatureReadLines.Entries(),
           c.EdgeSources.Entries(),     c.DebounceLines,         c.DebouncedTags.Entries(),
           c.PreLoopLines.Entries(),    c.IncludeInitBlocks.Entries(), c.StringVariables.Entries(),
           c.ReadsAnalogInput};
+// clang-format on
 }
 
 void PrintList(std::ostream* os, const char* name, const Texts& list) {
@@ -109,6 +111,7 @@ const Texts kTimer = {"x", "x_done", "x_running", "x_start", "x_accum"};
 const Texts kCounter = {"x", "x_done", "x_count", "x_prev"};
 const Texts kSequencer = {"x", "x_step", "x_prev", "x_done"};
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Kinds, CollectionByKindTest, ::testing::Values(
     KindCase{"NO|x||0|OUT|1000|0", {.logic = {"x"}}},
     KindCase{"NO|x|3|0|OUT|1000|0", {.inputs = {"x"}, .logic = {"x"}, .gpio = {"x_pin=3;"}}},
@@ -180,6 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CollectionByKindTest, ::testing::Values(
              {.logic = {"pump_1", "pump_1_done", "pump_1_running", "pump_1_start", "pump_1_accum"}}},
     KindCase{"COUNTER_NO|9 lives|2|0|OUT|1000|0",
              {.inputs = {"tag_9_lives"}, .logic = {"tag_9_lives"}, .gpio = {"tag_9_lives_pin=2;"}}}));
+// clang-format on
 
 // --- Whole walks ----------------------------------------------------------------
 
@@ -246,10 +250,12 @@ TEST_P(DebounceThresholdTest, IsTheCheckedDebounceTime) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Times, DebounceThresholdTest, ::testing::Values(
     ThresholdCase{"20", "20"}, ThresholdCase{"9000", "5000"}, ThresholdCase{"5000.9", "5000"},
     ThresholdCase{"0.5", "0"}, ThresholdCase{" 25ms", "25"}, ThresholdCase{"0", nullptr},
     ThresholdCase{"-5", nullptr}, ThresholdCase{"abc", nullptr}, ThresholdCase{"", nullptr}));
+// clang-format on
 
 TEST_F(CollectionPassTest, EdgeSourcesAreKeptOnceAndDeclareTheirMemoryOnce) {
   const Snapshot s = Collect({"EDGE_RISE|b||0|OUT|1000|0;EDGE_FALL|b||1|OUT|1000|0",
@@ -378,9 +384,11 @@ TEST_P(IncludeInitFallbackTest, GivesTheCommentLineInPlaceOfTheFile) {
   EXPECT_TRUE(window.messages.empty());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Files, IncludeInitFallbackTest, ::testing::Values(
     UnreadableCase{"missing", nullptr}, UnreadableCase{"empty", ""},
     UnreadableCase{"whiteSpaceOnly", " \r\n\t\n"}, UnreadableCase{"byteOrderMarkOnly", "\xEF\xBB\xBF\n"}));
+// clang-format on
 
 TEST_F(CollectionPassTest, ABlankPathLeavesTheSourceLineEndingInABlank) {
   const Snapshot s = Collect({"INCLUDE_PRELOOP_FILE|setup||0|OUT|   |0"});

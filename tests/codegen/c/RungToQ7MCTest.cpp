@@ -453,6 +453,7 @@ TEST_P(CoilModeTest, SetAndResetLatchEverythingElseFollowsTheRung) {
   EXPECT_EQ(code, Header(1) + (GetParam().latchForm ? latched : follows));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Modes, CoilModeTest,
                          ::testing::Values(CoilModeCase{"SET", true, "q=1;"},
                                            CoilModeCase{"set", true, "q=1;"},
@@ -462,6 +463,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, CoilModeTest,
                                            CoilModeCase{"", false, ""},
                                            CoilModeCase{"TOGGLE", false, ""}),
                          [](const auto& info) { return "Mode" + std::to_string(info.index); });
+// clang-format on
 
 TEST_F(RungToQ7MCTest, ARestartIgnoresItsPreset) {
   const std::string withValue = Translate("TIMER_RESTART|t||0|OUT|999|0");
@@ -552,6 +554,7 @@ TEST_F(RungToQ7MCTest, EveryOutputKindInTheFixedOrder) {
       "SEQUENCER|sq||1|OUT||0;ONE_SHOT|os||1|OUT||0;CTR_RESET|c||1|OUT||0;CTD|cd||1|OUT||0;"
       "CTU|cu||1|OUT||0;RTO|r||1|OUT||0;TP|p||1|OUT||0;TOF|tf||1|OUT||0;TON|tn||1|OUT||0;"
       "TIMER_RESTART|tr||1|OUT||0;AIN|analog0|0|1|OUT||0");
+  // clang-format off
   const std::vector<std::string> firstLines = {
       "    // Timer restart: tr",        "    // TON timer: tn preset 1000 ms",
       "    // TOF timer off delay: tf preset 1000 ms", "    // TP pulse timer: p pulse 1000 ms",
@@ -562,6 +565,7 @@ TEST_F(RungToQ7MCTest, EveryOutputKindInTheFixedOrder) {
       "    // Function call: f",                       "    // Print message",
       "    // Print double variable: d",               "    // Set double variable: d",
       "    // Set string variable: $s",                "        q=1;"};
+  // clang-format on
   std::size_t previous = 0;
   for (const std::string& line : firstLines) {
     const std::size_t at = code.find(Code(line + "\n"));
@@ -675,6 +679,7 @@ TEST_P(IncludeFileTest, PlacesTheFileBetweenTheMarkers) {
                                    "        // Q7M_VERBATIM_LOOP_END\n    }\n\n"));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Files, IncludeFileTest,
     ::testing::Values(IncludeCase{"Missing", nullptr, kUnreadable},
@@ -691,6 +696,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "\n  if(x){ // Q7M_VERBATIM_LOOP_END\n\tprintf(\"$\");  \n  }\n\n",
                                   "\n  if(x){ // Q7M_VERBATIM_LOOP_END\n\tprintf(\"$\");  \n  }\n\n\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(RungIncludeTest, ABlankPathAndABlankLabel) {
   EXPECT_EQ(Translate("INCLUDE_FILE|||0|OUT||0"),

@@ -92,6 +92,7 @@ TEST_P(ScriptsThroughTheWindow, LeaveTheStateTheCoreLeaves) {
 }
 
 // A few cases of each table.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, ScriptsThroughTheWindow,
                          ::testing::Values("SimpleAddsCountTheElementsBefore", "TofTrimsNameAndPreset",
                                            "AdcOutOfRangeUsesChannelZero", "PrintTrimsButKeepsQuotes",
@@ -103,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScriptsThroughTheWindow,
                                            "TheLastContactOfAGroupStays", "TheNextRungsCommentIsTheValue",
                                            "AfterAMissTheValueFieldGivesTen"),
                          [](const auto& info) { return std::string(info.param); });
+// clang-format on
 
 // Every editing button of the window runs its own command: pressed one after
 // another on the window and on the core, each leaves the same state.

@@ -15,10 +15,12 @@ namespace {
 
 // The editor fields the BASIC export puts back, with texts typed into them
 // and not applied.
+// clang-format off
 const std::vector<std::pair<const char*, std::string>> kTyped = {
     {"LabelField", "typed label"},  {"GPIOField", "12"},     {"TimerPresetField", "2500"},
     {"AnalogChannelField", "2"},    {"TempSensorField", "5"}, {"DebounceField", "40"},
     {"RungCommentField", "unapplied comment"}};
+// clang-format on
 
 // The real window on the first of two rungs, an element selected and text
 // typed into every field; then "Export Q7M Basic .bas" is clicked.
