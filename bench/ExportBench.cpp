@@ -41,15 +41,11 @@ BENCHMARK(BM_Q7MBasicProjectText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMilli
 
 // The readable Arduino sketch: the C-dialect text, sorted, translated and
 // re-indented.
-void BM_ArduinoInoReadable(benchmark::State& state) {
-  TimeProgramText(state, &q7m::BuildArduinoInoExportReadable);
-}
+void BM_ArduinoInoReadable(benchmark::State& state) { TimeProgramText(state, &q7m::BuildArduinoInoExportReadable); }
 BENCHMARK(BM_ArduinoInoReadable)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The compressed Arduino sketch: the same text squeezed onto one line.
-void BM_ArduinoInoCompressed(benchmark::State& state) {
-  TimeProgramText(state, &q7m::BuildArduinoInoExportCompressed);
-}
+void BM_ArduinoInoCompressed(benchmark::State& state) { TimeProgramText(state, &q7m::BuildArduinoInoExportCompressed); }
 BENCHMARK(BM_ArduinoInoCompressed)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The squeezing alone, on the laid-out sketch that the compressed export

@@ -9,9 +9,7 @@ namespace q7m {
 
 namespace {
 
-std::int64_t LastIndex(const std::vector<std::string>& list) {
-  return static_cast<std::int64_t>(list.size()) - 1;
-}
+std::int64_t LastIndex(const std::vector<std::string>& list) { return static_cast<std::int64_t>(list.size()) - 1; }
 
 // The comment stored for rung i, empty text when the comment list is shorter.
 std::string CommentAt(const Document& document, std::int64_t i) {
@@ -116,8 +114,7 @@ void DeleteRungButton_Pressed(Document& document) {
     document.CurrentRungIndex = LastIndex(document.Rungs);
   }
   LoadCurrentRung(document);
-  document.Services().SetFieldText(Field::RungCommentField,
-                                   CommentAt(document, document.CurrentRungIndex));
+  document.Services().SetFieldText(Field::RungCommentField, CommentAt(document, document.CurrentRungIndex));
   document.Services().RefreshRungList();
 }
 

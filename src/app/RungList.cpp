@@ -21,8 +21,7 @@ RungListRows RungListView(const Document& document) {
   RungListRows view;
   view.rows.reserve(document.Rungs.size());
   for (std::size_t i = 0; i < document.Rungs.size(); ++i) view.rows.push_back(RungListRow(document, i));
-  if (document.CurrentRungIndex >= 0 &&
-      document.CurrentRungIndex < static_cast<std::int64_t>(view.rows.size())) {
+  if (document.CurrentRungIndex >= 0 && document.CurrentRungIndex < static_cast<std::int64_t>(view.rows.size())) {
     view.selectedRow = document.CurrentRungIndex;
   }
   return view;

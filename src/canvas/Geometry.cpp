@@ -27,17 +27,13 @@ CanvasPlace PlaceOf(Kind kind) {
   return CanvasPlace::Other;
 }
 
-bool EndsRungLine(Kind kind) {
-  return PlaceOf(kind) == CanvasPlace::OutputArea && InfoOf(kind).actsInRung;
-}
+bool EndsRungLine(Kind kind) { return PlaceOf(kind) == CanvasPlace::OutputArea && InfoOf(kind).actsInRung; }
 
 std::int64_t RightRailX(double canvasWidth) {
   return static_cast<std::int64_t>(std::trunc(canvasWidth - static_cast<double>(RailX)));
 }
 
-std::int64_t RailBottomY(double canvasHeight) {
-  return static_cast<std::int64_t>(std::trunc(canvasHeight - 55.0));
-}
+std::int64_t RailBottomY(double canvasHeight) { return static_cast<std::int64_t>(std::trunc(canvasHeight - 55.0)); }
 
 std::int64_t OutputX(std::int64_t rightRailX) { return rightRailX - 115; }
 

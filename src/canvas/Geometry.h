@@ -12,24 +12,24 @@
 // the canvas shows it. All positions are whole canvas pixels.
 namespace q7m {
 
-inline constexpr std::int64_t RailX = 85;            // left power rail
-inline constexpr std::int64_t RailTopY = 35;         // upper end of both rails
-inline constexpr std::int64_t RungY = 135;           // the rung line, row 1 of every group
+inline constexpr std::int64_t RailX = 85;                // left power rail
+inline constexpr std::int64_t RailTopY = 35;             // upper end of both rails
+inline constexpr std::int64_t RungY = 135;               // the rung line, row 1 of every group
 inline constexpr std::int64_t FirstGroupX = RailX + 70;  // centre of branch group 0
-inline constexpr std::int64_t GroupPitch = 220;      // from one branch group to the next
-inline constexpr std::int64_t BranchRowPitch = 52;   // from one row of a group to the next
+inline constexpr std::int64_t GroupPitch = 220;          // from one branch group to the next
+inline constexpr std::int64_t BranchRowPitch = 52;       // from one row of a group to the next
 
 // The boxes drawn on the rung line at their branch group's column.
-inline constexpr std::array<Kind, 10> InlineBoxKinds = {
-    Kind::TON, Kind::TOF, Kind::TP, Kind::RTO, Kind::TIMER_RESTART,
-    Kind::CTU, Kind::CTD, Kind::CTR_RESET, Kind::AIN, Kind::TEMP};
+inline constexpr std::array<Kind, 10> InlineBoxKinds = {Kind::TON,           Kind::TOF, Kind::TP,  Kind::RTO,
+                                                        Kind::TIMER_RESTART, Kind::CTU, Kind::CTD, Kind::CTR_RESET,
+                                                        Kind::AIN,           Kind::TEMP};
 
 // The symbols drawn in the output area at the right end of the rung, on one
 // spot whatever their branch group.
 inline constexpr std::array<Kind, 12> OutputAreaKinds = {
-    Kind::COIL, Kind::FUNC, Kind::PRELOOP_FUNC, Kind::INCLUDE_FILE,
-    Kind::INCLUDE_PRELOOP_FILE, Kind::PRINT, Kind::PRINT_DOUBLE, Kind::SET_DBL,
-    Kind::SET_STRING, Kind::ONE_SHOT, Kind::SEQUENCER, Kind::SEQ_RESET};
+    Kind::COIL,      Kind::FUNC,         Kind::PRELOOP_FUNC, Kind::INCLUDE_FILE, Kind::INCLUDE_PRELOOP_FILE,
+    Kind::PRINT,     Kind::PRINT_DOUBLE, Kind::SET_DBL,      Kind::SET_STRING,   Kind::ONE_SHOT,
+    Kind::SEQUENCER, Kind::SEQ_RESET};
 
 enum class CanvasPlace {
   Contact,     // stacked in rows within its branch group

@@ -25,14 +25,12 @@ class Graphics {
   // Outlines.
   virtual void DrawRect(double x, double y, double width, double height) = 0;
   // arcWidth and arcHeight are the diameters of the corner arcs.
-  virtual void DrawRoundRect(double x, double y, double width, double height, double arcWidth,
-                             double arcHeight) = 0;
+  virtual void DrawRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) = 0;
   // The oval inscribed in the rectangle.
   virtual void DrawOval(double x, double y, double width, double height) = 0;
   // Fills, without outline.
   virtual void FillRect(double x, double y, double width, double height) = 0;
-  virtual void FillRoundRect(double x, double y, double width, double height, double arcWidth,
-                             double arcHeight) = 0;
+  virtual void FillRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) = 0;
   // One line of UTF-8 text whose baseline starts at (x, y); no wrapping.
   virtual void DrawText(const std::string& text, double x, double y) = 0;
   // The width of the text in the current font.

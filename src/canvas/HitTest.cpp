@@ -34,12 +34,8 @@ std::int64_t ElementAt(const Document& document, int canvasWidth, int x, int y) 
       case CanvasPlace::InlineBox:
         hit = InElementBox(GroupCentreX(elements[k].GroupIndex), ElementY(p.BranchRow), x, y);
         break;
-      case CanvasPlace::OutputArea:
-        hit = InOutputBox(w, x, y);
-        break;
-      case CanvasPlace::Other:
-        hit = InElementBox(w - 105, RungY, x, y);
-        break;
+      case CanvasPlace::OutputArea: hit = InOutputBox(w, x, y); break;
+      case CanvasPlace::Other: hit = InElementBox(w - 105, RungY, x, y); break;
     }
     if (hit) return static_cast<std::int64_t>(k);
   }

@@ -31,8 +31,8 @@ struct Group {
   std::int64_t contacts = 0;
 };
 
-std::vector<Group> GroupsUpTo(const std::vector<LadderElement>& elements,
-                              const std::vector<PlacedElement>& placed, std::int64_t last) {
+std::vector<Group> GroupsUpTo(const std::vector<LadderElement>& elements, const std::vector<PlacedElement>& placed,
+                              std::int64_t last) {
   std::unordered_map<std::int64_t, Group> byNumber;
   for (std::size_t i = 0; i < elements.size(); ++i) {
     const CanvasPlace place = placed[i].place;
@@ -45,15 +45,14 @@ std::vector<Group> GroupsUpTo(const std::vector<LadderElement>& elements,
   std::vector<Group> groups;
   groups.reserve(byNumber.size());
   for (auto& entry : byNumber) groups.push_back(entry.second);
-  std::sort(groups.begin(), groups.end(),
-            [](const Group& a, const Group& b) { return a.number < b.number; });
+  std::sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) { return a.number < b.number; });
   return groups;
 }
 
 // The rung line from the left rail through the gaps of the branch groups and
 // on to the output area or the right rail.
-void DrawRungLine(Graphics& g, const std::vector<PlacedElement>& placed,
-                  const std::vector<Group>& groups, std::int64_t rightRailX) {
+void DrawRungLine(Graphics& g, const std::vector<PlacedElement>& placed, const std::vector<Group>& groups,
+                  std::int64_t rightRailX) {
   std::int64_t lineX = RailX;
   for (const Group& group : groups) {
     const std::int64_t x = GroupCentreX(group.number);
@@ -61,8 +60,8 @@ void DrawRungLine(Graphics& g, const std::vector<PlacedElement>& placed,
     if (lineX < x + gap.left) g.DrawLine(Px(lineX), Px(RungY), Px(x + gap.left), Px(RungY));
     lineX = x + gap.right;
   }
-  const bool hasOutput = std::any_of(placed.begin(), placed.end(),
-                                     [](const PlacedElement& p) { return EndsRungLine(p.kind); });
+  const bool hasOutput =
+      std::any_of(placed.begin(), placed.end(), [](const PlacedElement& p) { return EndsRungLine(p.kind); });
   const std::int64_t end = hasOutput ? OutputX(rightRailX) - 65 : rightRailX;
   if (lineX < end) g.DrawLine(Px(lineX), Px(RungY), Px(end), Px(RungY));
 }
@@ -78,8 +77,7 @@ void DrawBranchConnectors(Graphics& g, std::int64_t x, std::int64_t y) {
   g.SetPenSize(3);
 }
 
-void DrawElements(Graphics& g, const Document& doc, const std::vector<PlacedElement>& placed,
-                  std::int64_t rightRailX) {
+void DrawElements(Graphics& g, const Document& doc, const std::vector<PlacedElement>& placed, std::int64_t rightRailX) {
   for (std::size_t i = 0; i < doc.Elements.size(); ++i) {
     const LadderElement& e = doc.Elements[i];
     const PlacedElement& p = placed[i];
@@ -108,8 +106,7 @@ void DrawAnnotations(Graphics& g, const Document& doc, const std::vector<Group>&
     if (group.contacts < 2) continue;
     g.SetColor(kWire);
     g.SetFontSize(12);
-    g.DrawText("OR", Px(GroupCentreX(group.number) - 8),
-               Px(RungY + BranchRowPitch * group.contacts + 16));
+    g.DrawText("OR", Px(GroupCentreX(group.number) - 8), Px(RungY + BranchRowPitch * group.contacts + 16));
   }
 
   const std::int64_t rung = doc.CurrentRungIndex;
@@ -125,10 +122,8 @@ void DrawAnnotations(Graphics& g, const Document& doc, const std::vector<Group>&
 
   g.SetColor(kHelp);
   g.SetFontSize(8);
-  DrawCentred(g, "Select a contact, then press ADD PARALLEL to add parallel paths.",
-              g.Height() - 26);
-  DrawCentred(g, "Parallel contacts are ORed. Series groups are ANDed in the Q7M Basic export.",
-              g.Height() - 12);
+  DrawCentred(g, "Select a contact, then press ADD PARALLEL to add parallel paths.", g.Height() - 26);
+  DrawCentred(g, "Parallel contacts are ORed. Series groups are ANDed in the Q7M Basic export.", g.Height() - 12);
 }
 
 }  // namespace

@@ -61,8 +61,7 @@ void DrawPinAndDebounce(Graphics& g, const LadderElement& e, std::int64_t x, std
   }
 }
 
-void DrawContact(Graphics& g, const ContactSymbol& s, const LadderElement& e, std::int64_t x,
-                 std::int64_t y) {
+void DrawContact(Graphics& g, const ContactSymbol& s, const LadderElement& e, std::int64_t x, std::int64_t y) {
   const bool onRung = y == RungY;
   g.SetColor(kGreen);
   if (s.figure == ContactFigure::Edge) {
@@ -87,8 +86,7 @@ void DrawContact(Graphics& g, const ContactSymbol& s, const LadderElement& e, st
   g.SetFontSize(7);
   g.DrawText(e.LabelText, Px(x - 30), Px(y - 36));
   if (!s.tag.empty()) {
-    g.DrawText(std::string(s.tag) + (s.tagShowsValue ? e.PresetMS : std::string()), Px(x - 24),
-               Px(y - 24));
+    g.DrawText(std::string(s.tag) + (s.tagShowsValue ? e.PresetMS : std::string()), Px(x - 24), Px(y - 24));
   }
   DrawPinAndDebounce(g, e, x, y - 12, y);
 }
@@ -126,8 +124,7 @@ constexpr InlineBoxSymbol kInlineBoxSymbols[] = {
 };
 // clang-format on
 
-void DrawInlineBox(Graphics& g, const InlineBoxSymbol& s, const LadderElement& e, std::int64_t x,
-                   std::int64_t y) {
+void DrawInlineBox(Graphics& g, const InlineBoxSymbol& s, const LadderElement& e, std::int64_t x, std::int64_t y) {
   const std::int64_t w = s.width;
   g.SetColor(s.color);
   g.DrawLine(Px(x - 36), Px(y), Px(x - 24), Px(y));
@@ -139,8 +136,7 @@ void DrawInlineBox(Graphics& g, const InlineBoxSymbol& s, const LadderElement& e
   g.DrawText(e.LabelText, Px(x - 24), Px(y - 44));
   if (s.field != BoxField::None) {
     const std::string& value = s.field == BoxField::GPIO ? e.GPIO : e.PresetMS;
-    g.DrawText(std::string(s.prefix) + value + std::string(s.suffix), Px(x + s.secondDx),
-               Px(y - 31));
+    g.DrawText(std::string(s.prefix) + value + std::string(s.suffix), Px(x + s.secondDx), Px(y - 31));
   }
 }
 
@@ -221,8 +217,7 @@ void DrawOutputBox(Graphics& g, const OutputBoxSymbol& s, const LadderElement& e
   g.SetFontSize(9);
   g.DrawText(std::string(s.caption), Px(x + s.captionDx), Px(y - 2));
   g.SetFontSize(8);
-  g.DrawText(s.wholeLabel ? e.LabelText : CutWithEllipsis(e.LabelText, 18), Px(x + s.labelDx),
-             Px(y + s.labelDy));
+  g.DrawText(s.wholeLabel ? e.LabelText : CutWithEllipsis(e.LabelText, 18), Px(x + s.labelDx), Px(y + s.labelDy));
   if (s.value != ValueLine::None) g.DrawText(ValueText(s, e), Px(x + s.valueDx), Px(y + 30));
 }
 
@@ -243,8 +238,7 @@ void DrawCoil(Graphics& g, const LadderElement& e, bool selected, std::int64_t r
 
 template <typename Symbol, std::size_t N>
 const Symbol* Find(const Symbol (&table)[N], Kind kind) {
-  const auto it = std::find_if(std::begin(table), std::end(table),
-                               [kind](const Symbol& s) { return s.kind == kind; });
+  const auto it = std::find_if(std::begin(table), std::end(table), [kind](const Symbol& s) { return s.kind == kind; });
   return it == std::end(table) ? nullptr : it;
 }
 
@@ -256,8 +250,8 @@ LineGap LineGapOf(Kind kind) {
   return {-18, 28};
 }
 
-void DrawSymbol(Graphics& g, const LadderElement& element, Kind kind, std::int64_t x,
-                std::int64_t y, bool selected, std::int64_t rightRailX) {
+void DrawSymbol(Graphics& g, const LadderElement& element, Kind kind, std::int64_t x, std::int64_t y, bool selected,
+                std::int64_t rightRailX) {
   if (const ContactSymbol* contact = Find(kContactSymbols, kind)) {
     DrawContact(g, *contact, element, x, y);
   } else if (const InlineBoxSymbol* box = Find(kInlineBoxSymbols, kind)) {

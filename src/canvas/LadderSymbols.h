@@ -30,7 +30,7 @@ LineGap LineGapOf(Kind kind);
 // Draws the element's symbol with (x, y) as its place: ElementX and ElementY
 // for contacts and in-line boxes; output-area symbols move to
 // (OutputX, RungY) themselves. Kind::Unknown draws nothing.
-void DrawSymbol(Graphics& g, const LadderElement& element, Kind kind, std::int64_t x,
-                std::int64_t y, bool selected, std::int64_t rightRailX);
+void DrawSymbol(Graphics& g, const LadderElement& element, Kind kind, std::int64_t x, std::int64_t y, bool selected,
+                std::int64_t rightRailX);
 
 }  // namespace q7m

@@ -7,8 +7,7 @@
 
 namespace q7m {
 
-SaveOutcome SaveGeneratedText(WindowServices& window, std::string_view text,
-                              const std::string& suggestedName) {
+SaveOutcome SaveGeneratedText(WindowServices& window, std::string_view text, const std::string& suggestedName) {
   const std::optional<std::string> path = window.AskSaveFile(suggestedName);
   if (!path) return SaveOutcome::Cancelled;
   const FileResult written = WriteFileAtomically(*path, text);

@@ -18,7 +18,6 @@ enum class SaveOutcome {
 // the text exactly as given. The text goes to a temporary file, flushed to
 // the disk, that is renamed over the target, so a failed write leaves any
 // previous file as it was; a failure shows a message that says so and why.
-SaveOutcome SaveGeneratedText(WindowServices& window, std::string_view text,
-                              const std::string& suggestedName);
+SaveOutcome SaveGeneratedText(WindowServices& window, std::string_view text, const std::string& suggestedName);
 
 }  // namespace q7m

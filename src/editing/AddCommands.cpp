@@ -182,8 +182,7 @@ std::optional<std::string> SelectedLabel(const Document& document) {
 // The new element's label by the row's rule, settled while the rung still
 // has its old element count: the default labels and a numbered fallback
 // count the elements before the new one.
-std::string SettleLabel(const Document& document, const AddCommand& row,
-                        const std::optional<std::string>& chosenFile) {
+std::string SettleLabel(const Document& document, const AddCommand& row, const std::optional<std::string>& chosenFile) {
   const std::string typed = TrimCopy(document.Services().FieldText(Field::LabelField));
   const std::optional<std::string> selected = SelectedLabel(document);
   const auto orFallback = [&](std::string label) {
@@ -284,8 +283,8 @@ void RunAddCommand(Document& document, const AddCommand& row) {
 
 template <std::size_t... I>
 constexpr std::array<NamedCommand, sizeof...(I)> ButtonsOf(std::index_sequence<I...>) {
-  return {{NamedCommand{kAddCommands[I].button,
-                        [](Document& document) { RunAddCommand(document, kAddCommands[I]); }}...}};
+  return {
+      {NamedCommand{kAddCommands[I].button, [](Document& document) { RunAddCommand(document, kAddCommands[I]); }}...}};
 }
 
 constexpr std::array kAddButtons = ButtonsOf(std::make_index_sequence<kAddCommands.size()>());

@@ -20,19 +20,27 @@ enum class AppliedValue { None, Preset, AdcChannel, TempSensor };
 
 AppliedValue AppliedValueOf(Kind kind) {
   switch (kind) {
-    case Kind::TON: case Kind::TOF: case Kind::TP: case Kind::RTO:
-    case Kind::CTU: case Kind::CTD:
-    case Kind::SET_DBL: case Kind::SET_STRING:
-    case Kind::SEQUENCER: case Kind::SEQ_STEP:
-    case Kind::INCLUDE_FILE: case Kind::INCLUDE_PRELOOP_FILE:
-    case Kind::GT: case Kind::LT: case Kind::EQ: case Kind::GTE: case Kind::LTE: case Kind::NEQ:
-      return AppliedValue::Preset;
-    case Kind::AIN:
-      return AppliedValue::AdcChannel;
-    case Kind::TEMP:
-      return AppliedValue::TempSensor;
-    default:
-      return AppliedValue::None;
+    case Kind::TON:
+    case Kind::TOF:
+    case Kind::TP:
+    case Kind::RTO:
+    case Kind::CTU:
+    case Kind::CTD:
+    case Kind::SET_DBL:
+    case Kind::SET_STRING:
+    case Kind::SEQUENCER:
+    case Kind::SEQ_STEP:
+    case Kind::INCLUDE_FILE:
+    case Kind::INCLUDE_PRELOOP_FILE:
+    case Kind::GT:
+    case Kind::LT:
+    case Kind::EQ:
+    case Kind::GTE:
+    case Kind::LTE:
+    case Kind::NEQ: return AppliedValue::Preset;
+    case Kind::AIN: return AppliedValue::AdcChannel;
+    case Kind::TEMP: return AppliedValue::TempSensor;
+    default: return AppliedValue::None;
   }
 }
 
@@ -50,8 +58,7 @@ void RemoveSelected(Document& document) {
 }  // namespace
 
 bool HasSelectedContact(const Document& document) {
-  return document.HasSelection() &&
-         IsContact(document.Elements[static_cast<std::size_t>(document.SelectedIndex)].Kind);
+  return document.HasSelection() && IsContact(document.Elements[static_cast<std::size_t>(document.SelectedIndex)].Kind);
 }
 
 void FinishRungEdit(Document& document) {
@@ -82,11 +89,8 @@ void ApplyEdits(Document& document) {
 
   const std::string value = window.FieldText(Field::TimerPresetField);
   switch (AppliedValueOf(KindFromCode(document.Elements[index].Kind))) {
-    case AppliedValue::None:
-      break;
-    case AppliedValue::Preset:
-      document.Elements[index].PresetMS = TrimCopy(value);
-      break;
+    case AppliedValue::None: break;
+    case AppliedValue::Preset: document.Elements[index].PresetMS = TrimCopy(value); break;
     case AppliedValue::AdcChannel: {
       // The channel's message is modal: look the element up again after it.
       std::string channel = ValidADCChannel(window, value);

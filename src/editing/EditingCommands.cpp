@@ -1,7 +1,7 @@
 #include "app/Commands.h"
 
-#include <vector>
 #include <array>
+#include <vector>
 
 #include "editing/AddCommands.h"
 #include "editing/EditCommands.h"

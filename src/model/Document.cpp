@@ -20,9 +20,8 @@ std::int64_t NextGroupIndexOf(const std::vector<LadderElement>& elements) {
 
 std::int64_t Document::NextGroupIndex() const { return NextGroupIndexOf(Elements); }
 
-void Document::AddElement(std::string kind, std::string labelText, std::string gpio,
-                          std::int64_t groupIndex, std::string coilMode, std::string presetMS,
-                          std::string debounceMS) {
+void Document::AddElement(std::string kind, std::string labelText, std::string gpio, std::int64_t groupIndex,
+                          std::string coilMode, std::string presetMS, std::string debounceMS) {
   LadderElement e;
   e.Kind = std::move(kind);
   e.LabelText = std::move(labelText);

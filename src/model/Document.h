@@ -36,9 +36,8 @@ class Document {
   bool HasCurrentRung() const;
 
   // Appends an element; a negative group becomes NextGroupIndex().
-  void AddElement(std::string kind, std::string labelText, std::string gpio,
-                  std::int64_t groupIndex, std::string coilMode, std::string presetMS,
-                  std::string debounceMS);
+  void AddElement(std::string kind, std::string labelText, std::string gpio, std::int64_t groupIndex,
+                  std::string coilMode, std::string presetMS, std::string debounceMS);
   // 1 + the highest group among the contacts of Elements, 0 when there is
   // none; never wraps around.
   std::int64_t NextGroupIndex() const;

@@ -17,9 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path ToPath(const std::string& utf8) {
-  return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
+fs::path ToPath(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
 
 std::string Reason(int error) {
   if (error == 0) return "the system gave no reason";

@@ -17,9 +17,7 @@ class GroupNumbering {
   void Note(const LadderElement& e) {
     if (IsContact(e.Kind) && e.GroupIndex > highest_) highest_ = e.GroupIndex;
   }
-  std::int64_t Next() const {
-    return highest_ == std::numeric_limits<std::int64_t>::max() ? highest_ : highest_ + 1;
-  }
+  std::int64_t Next() const { return highest_ == std::numeric_limits<std::int64_t>::max() ? highest_ : highest_ + 1; }
   // The group an element gets: the requested one, or Next() when negative.
   std::int64_t Assign(std::int64_t requested) const { return requested >= 0 ? requested : Next(); }
 

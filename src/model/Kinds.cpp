@@ -9,12 +9,14 @@ namespace q7m {
 
 namespace {
 
-static_assert([] {
-  for (std::size_t i = 0; i < kKinds.size(); ++i) {
-    if (static_cast<std::size_t>(kKinds[i].kind) != i) return false;
-  }
-  return true;
-}(), "the kind table follows the order of the Kind enumeration");
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kKinds.size(); ++i) {
+        if (static_cast<std::size_t>(kKinds[i].kind) != i) return false;
+      }
+      return true;
+    }(),
+    "the kind table follows the order of the Kind enumeration");
 
 // Keyed by the codes of the table itself, so that a lookup copies nothing.
 const std::unordered_map<std::string_view, Kind>& KindsByCode() {
@@ -49,9 +51,7 @@ Kind KindFromCode(std::string_view code) {
 
 const KindInfo& InfoOf(Kind kind) { return kKinds.at(static_cast<std::size_t>(kind)); }
 
-std::string_view CodeOf(Kind kind) {
-  return kind == Kind::Unknown ? std::string_view() : InfoOf(kind).code;
-}
+std::string_view CodeOf(Kind kind) { return kind == Kind::Unknown ? std::string_view() : InfoOf(kind).code; }
 
 bool IsContact(std::string_view code) {
   const Kind kind = KindFromCode(code);

@@ -8,9 +8,9 @@ namespace q7m {
 // One element of a rung: a plain record. Every value is text except the
 // branch group.
 struct LadderElement {
-  std::string Kind;        // kind code, upper case
-  std::string LabelText;   // tag, referenced name, function name or message
-  std::string GPIO;        // pin; ADC channel for AIN, sensor number for TEMP
+  std::string Kind;       // kind code, upper case
+  std::string LabelText;  // tag, referenced name, function name or message
+  std::string GPIO;       // pin; ADC channel for AIN, sensor number for TEMP
   std::int64_t GroupIndex = 0;
   std::string CoilMode;    // "OUT", "SET" or "RESET"
   std::string PresetMS;    // the element's one value

@@ -11,11 +11,15 @@ std::string CleanName(std::string_view label) {
   std::string name(Trim(label));
   for (char& c : name) {
     switch (c) {
-      case ' ': case '-': case '.': case '/': case '(': case ')': case '[': case ']':
-        c = '_';
-        break;
-      default:
-        break;
+      case ' ':
+      case '-':
+      case '.':
+      case '/':
+      case '(':
+      case ')':
+      case '[':
+      case ']': c = '_'; break;
+      default: break;
     }
   }
   if (name.empty()) return "unnamed";
@@ -23,9 +27,7 @@ std::string CleanName(std::string_view label) {
   return name;
 }
 
-std::string CleanComment(std::string_view comment) {
-  return ReplaceAll(LineBreaksToBlanks(Trim(comment)), "|", "/");
-}
+std::string CleanComment(std::string_view comment) { return ReplaceAll(LineBreaksToBlanks(Trim(comment)), "|", "/"); }
 
 std::string ValidADCChannel(WindowServices& window, std::string_view text) {
   std::int64_t channel = ReadDecimalInteger(Trim(text));

@@ -19,8 +19,7 @@ std::string CleanComment(std::string_view comment);
 // The ADC channel "0" to "3"; shows a message and gives "0" for a channel
 // outside that range.
 std::string ValidADCChannel(WindowServices& window, std::string_view text);
-inline constexpr std::string_view kAdcChannelMessage =
-    "ADC channel must be 0, 1, 2, or 3. Using ADC 0.";
+inline constexpr std::string_view kAdcChannelMessage = "ADC channel must be 0, 1, 2, or 3. Using ADC 0.";
 
 // The debounce time, a whole number of milliseconds clamped to 0..5000.
 std::string ValidDebounceMS(std::string_view text);

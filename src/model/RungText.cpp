@@ -15,8 +15,10 @@ namespace {
 std::string StoredField(std::string_view text, char pipeBecomes, char semicolonBecomes) {
   std::string out = LineBreaksToBlanks(text);
   for (char& c : out) {
-    if (c == '|') c = pipeBecomes;
-    else if (c == ';') c = semicolonBecomes;
+    if (c == '|')
+      c = pipeBecomes;
+    else if (c == ';')
+      c = semicolonBecomes;
   }
   return out;
 }

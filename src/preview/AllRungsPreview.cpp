@@ -64,12 +64,14 @@ constexpr std::array<PreviewToken, kKindCount> kPreviewTokens = {{
 }};
 // clang-format on
 
-static_assert([] {
-  for (std::size_t i = 0; i < kPreviewTokens.size(); ++i) {
-    if (static_cast<std::size_t>(kPreviewTokens[i].kind) != i) return false;
-  }
-  return true;
-}(), "the token table follows the order of the Kind enumeration");
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kPreviewTokens.size(); ++i) {
+        if (static_cast<std::size_t>(kPreviewTokens[i].kind) != i) return false;
+      }
+      return true;
+    }(),
+    "the token table follows the order of the Kind enumeration");
 
 // What the preview shows of one record: the fields its token shows, each
 // trimmed, with the defaults of fields the record lacks.

@@ -100,8 +100,7 @@ std::string ShowVariablesReport(std::string_view previewText) {
   std::string report;
   AppendLine(report, "Variable Browser");
   AppendLine(report, "Variables found: " + IntToText(static_cast<std::int64_t>(names.size())));
-  AppendLine(report,
-             "Preview text length: " + IntToText(static_cast<std::int64_t>(CharCount(previewText))));
+  AppendLine(report, "Preview text length: " + IntToText(static_cast<std::int64_t>(CharCount(previewText))));
   AppendLine(report, "");
   if (!names.empty()) {
     for (const std::string& name : names) AppendLine(report, name);

@@ -27,9 +27,9 @@ struct DocumentState {
   std::vector<std::string> messages;
 
   static DocumentState Of(const Document& document, const FakeServices& window) {
-    return {document.Rungs,    document.RungComments,   document.RungText(), document.CurrentRungIndex,
-            document.SelectedIndex, window.fields,      window.rungRows,     window.selectedRungRow,
-            window.refreshes,  window.redrawRequests,   window.messages};
+    return {document.Rungs,         document.RungComments, document.RungText(), document.CurrentRungIndex,
+            document.SelectedIndex, window.fields,         window.rungRows,     window.selectedRungRow,
+            window.refreshes,       window.redrawRequests, window.messages};
   }
 
   bool operator==(const DocumentState&) const = default;
@@ -40,13 +40,12 @@ inline std::ostream& operator<<(std::ostream& out, const DocumentState& s) {
   for (const std::string& r : s.rungs) out << " [" << r << "]";
   out << "\ncomments:";
   for (const std::string& c : s.comments) out << " [" << c << "]";
-  out << "\nelements: [" << s.elements << "] current " << s.current << " selected " << s.selected
-      << "\nfields:";
+  out << "\nelements: [" << s.elements << "] current " << s.current << " selected " << s.selected << "\nfields:";
   for (const std::string& f : s.fields) out << " [" << f << "]";
   out << "\nrows:";
   for (const std::string& r : s.rows) out << " [" << r << "]";
-  out << " selected row " << s.selectedRow << "\nrefreshes " << s.refreshes << " redraws " << s.redraws
-      << " messages " << s.messages.size();
+  out << " selected row " << s.selectedRow << "\nrefreshes " << s.refreshes << " redraws " << s.redraws << " messages "
+      << s.messages.size();
   return out;
 }
 

@@ -126,8 +126,9 @@ TEST_F(ProjectCommandsTest, ASaveThatFailsHalfwayKeepsThePreviousFile) {
 }
 
 TEST_F(ProjectCommandsTest, LoadReplacesTheProjectAndMakesItsFirstRungCurrent) {
-  const std::string path = Write("five.txt", "RUNG 1\r\nCOMMENT|first\r\nNO|a||0|OUT|1000|0\r\n\r\nRUNG 2\nNO|b||0|OUT|1000|0\n\n"
-                          "RUNG 3\rNO|c||0|OUT|1000|0\r\r");
+  const std::string path = Write("five.txt",
+                                 "RUNG 1\r\nCOMMENT|first\r\nNO|a||0|OUT|1000|0\r\n\r\nRUNG 2\nNO|b||0|OUT|1000|0\n\n"
+                                 "RUNG 3\rNO|c||0|OUT|1000|0\r\r");
   for (int i = 0; i < 4; ++i) AddRungButton_Pressed(doc);
   SelectRung(doc, 2);
   doc.SelectedIndex = 0;

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Commands.h"
+#include "app/DocumentState.h"
 #include "model/LineEnding.h"
 #include "support/FakeServices.h"
-#include "app/DocumentState.h"
 
 namespace q7m {
 namespace {
@@ -82,8 +82,7 @@ TEST_F(RungCommandsTest, SelectingARowSwitchesRungsAndShowsItsComment) {
 
   EXPECT_EQ(doc.CurrentRungIndex, 2);
   EXPECT_EQ(doc.RungText(), "NO|c||0|OUT|1000|0");
-  EXPECT_EQ(doc.Rungs[0], "NO|a||0|OUT|1000|0;COIL|edited||1|OUT|1000|0")
-      << "the rung that was current is saved first";
+  EXPECT_EQ(doc.Rungs[0], "NO|a||0|OUT|1000|0;COIL|edited||1|OUT|1000|0") << "the rung that was current is saved first";
   EXPECT_EQ(Field(window, Field::RungCommentField), "note c");
   EXPECT_EQ(Field(window, Field::TimerPresetField), "note c");
   EXPECT_EQ(Field(window, Field::LabelField), "");
@@ -96,8 +95,7 @@ TEST_F(RungCommandsTest, SelectingARowSwitchesRungsAndShowsItsComment) {
 
 // Rows that switch nothing: the current rung's own row, no row at all, and
 // rows past the end of the list.
-class SelectionThatChangesNothing : public RungCommandsTest,
-                                    public ::testing::WithParamInterface<std::int64_t> {};
+class SelectionThatChangesNothing : public RungCommandsTest, public ::testing::WithParamInterface<std::int64_t> {};
 
 TEST_P(SelectionThatChangesNothing, LeavesEverythingAsItWas) {
   Load(3, 1);
@@ -175,7 +173,7 @@ struct DeleteCase {
   const char* name;
   int rungs;
   std::int64_t current;
-  const char* order;         // after the delete
+  const char* order;  // after the delete
   std::int64_t newCurrent;
   const char* commentField;  // RungCommentField after the delete
 };
@@ -384,9 +382,9 @@ TEST_F(RungCommandsTest, ApplyRungCommentSavesTheCurrentRung) {
 }
 
 TEST_F(RungCommandsTest, EveryRungCommandIsInTheCommandTable) {
-  for (const char* button : {"AddRungButton", "DeleteRungButton", "MoveRungUpButton", "MoveRungDownButton",
-                             "MoveRungTopButton", "MoveRungBottomButton", "ApplyRungCommentButton",
-                             "SaveButton", "LoadButton", "Button1"}) {
+  for (const char* button :
+       {"AddRungButton", "DeleteRungButton", "MoveRungUpButton", "MoveRungDownButton", "MoveRungTopButton",
+        "MoveRungBottomButton", "ApplyRungCommentButton", "SaveButton", "LoadButton", "Button1"}) {
     EXPECT_NE(FindCommand(button), nullptr) << button;
   }
 }
@@ -394,8 +392,8 @@ TEST_F(RungCommandsTest, EveryRungCommandIsInTheCommandTable) {
 TEST_F(RungCommandsTest, ThousandsOfRungsStayQuick) {
   std::string text;
   for (int i = 0; i < 5000; ++i) {
-    text += "RUNG " + std::to_string(i + 1) + std::string(kLineEnding) + "NO|x" + std::to_string(i) +
-            "||0|OUT|1000|0" + std::string(kLineEnding);
+    text += "RUNG " + std::to_string(i + 1) + std::string(kLineEnding) + "NO|x" + std::to_string(i) + "||0|OUT|1000|0" +
+            std::string(kLineEnding);
   }
   doc.LoadProjectText(text);
   for (int i = 0; i < 50; ++i) {

@@ -11,13 +11,12 @@ TEST(RungList, RowsShowNumbersTrimmedCutCommentsAndTheCurrentRung) {
   testing::FakeServices window;
   Document doc(window);
   doc.Rungs = {"", "", "", "", "", ""};
-  doc.RungComments = {"", "   ", "ABCDEFGHIJKLMNOPQRSTUVWX", "ABCDEFGHIJKLMNOPQRSTUVWXY",
-                      "  padded comment  "};
+  doc.RungComments = {"", "   ", "ABCDEFGHIJKLMNOPQRSTUVWX", "ABCDEFGHIJKLMNOPQRSTUVWXY", "  padded comment  "};
   doc.CurrentRungIndex = 0;
   const RungListRows view = RungListView(doc);
-  EXPECT_EQ(view.rows, (std::vector<std::string>{"* Rung 1", "Rung 2", "Rung 3 - ABCDEFGHIJKLMNOPQRSTUVWX",
-                                                 "Rung 4 - ABCDEFGHIJKLMNOPQRSTUVWX...",
-                                                 "Rung 5 - padded comment", "Rung 6"}));
+  EXPECT_EQ(view.rows,
+            (std::vector<std::string>{"* Rung 1", "Rung 2", "Rung 3 - ABCDEFGHIJKLMNOPQRSTUVWX",
+                                      "Rung 4 - ABCDEFGHIJKLMNOPQRSTUVWX...", "Rung 5 - padded comment", "Rung 6"}));
   EXPECT_EQ(view.selectedRow, 0);
 }
 

@@ -35,8 +35,7 @@ inline std::vector<std::string> Join(std::initializer_list<std::vector<std::stri
 
 // Sets up the document as a one-rung project whose current rung holds the
 // given elements.
-inline void ShowRung(Document& doc, std::vector<LadderElement> elements,
-                     std::string comment = "") {
+inline void ShowRung(Document& doc, std::vector<LadderElement> elements, std::string comment = "") {
   doc.Elements = std::move(elements);
   doc.Rungs = {doc.RungText()};
   doc.RungComments = {std::move(comment)};
@@ -44,10 +43,10 @@ inline void ShowRung(Document& doc, std::vector<LadderElement> elements,
   doc.SelectedIndex = -1;
 }
 
-inline LadderElement Element(std::string kind, std::string label, std::string gpio,
-                             std::int64_t group, std::string presetMS = "1000",
-                             std::string debounceMS = "0", std::string coilMode = "OUT") {
-  return LadderElement{std::move(kind), std::move(label),    std::move(gpio),      group,
+inline LadderElement Element(std::string kind, std::string label, std::string gpio, std::int64_t group,
+                             std::string presetMS = "1000", std::string debounceMS = "0",
+                             std::string coilMode = "OUT") {
+  return LadderElement{std::move(kind),     std::move(label),    std::move(gpio),      group,
                        std::move(coilMode), std::move(presetMS), std::move(debounceMS)};
 }
 

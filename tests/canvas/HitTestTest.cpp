@@ -26,7 +26,7 @@ enum class Rung {
   Group4ThenOutput,  // NO group 4, then COIL
   UnknownKind,       // WIDGET group 0, then FUNC
   Empty,
-  HugeGroup,         // NO in group 999999999999, then NO group 0
+  HugeGroup,  // NO in group 999999999999, then NO group 0
 };
 
 std::vector<LadderElement> ElementsOf(Rung rung) {
@@ -38,14 +38,12 @@ std::vector<LadderElement> ElementsOf(Rung rung) {
     case Rung::BoxThenContact: return {Element("TON", "t", "", 1), Element("NO", "a", "", 1)};
     case Rung::ContactThenBox: return {Element("NO", "a", "", 1), Element("TON", "t", "", 1)};
     case Rung::SeveralOutputs:
-      return {Element("PRINT", "p", "", 0), Element("COIL", "c", "", 0),
-              Element("FUNC", "f", "", 0)};
+      return {Element("PRINT", "p", "", 0), Element("COIL", "c", "", 0), Element("FUNC", "f", "", 0)};
     case Rung::OutputThenGroup4: return {Element("COIL", "c", "", 0), Element("NO", "a", "", 4)};
     case Rung::Group4ThenOutput: return {Element("NO", "a", "", 4), Element("COIL", "c", "", 5)};
     case Rung::UnknownKind: return {Element("WIDGET", "w", "", 0), Element("FUNC", "f", "", 0)};
     case Rung::Empty: return {};
-    case Rung::HugeGroup:
-      return {Element("NO", "far", "", 999999999999), Element("NO", "near", "", 0)};
+    case Rung::HugeGroup: return {Element("NO", "far", "", 999999999999), Element("NO", "near", "", 0)};
   }
   return {};
 }
@@ -129,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ElementAt, LargestGroupNumbersDoNotOverflow) {
   testing::FakeServices window;
   Document doc(window);
-  ShowRung(doc, {Element("NO", "a", "", INT64_MAX), Element("TON", "t", "", INT64_MIN),
-                 Element("NO", "b", "", INT64_MIN)});
+  ShowRung(doc,
+           {Element("NO", "a", "", INT64_MAX), Element("TON", "t", "", INT64_MIN), Element("NO", "b", "", INT64_MIN)});
   EXPECT_EQ(ElementAt(doc, 1198, INT32_MAX, 135), -1);
   EXPECT_EQ(ElementAt(doc, 1198, INT32_MIN, 135), -1);
   EXPECT_EQ(ElementAt(doc, INT32_MAX, INT32_MAX, 135), -1);
@@ -153,10 +151,9 @@ class MouseDown : public ::testing::TestWithParam<PressCase> {};
 
 // NO, AIN and TEMP in the groups 0 to 2, then a TON, a SET_DBL and a COIL.
 std::vector<LadderElement> FieldRung() {
-  return {Element("NO", "start", "13", 0, "1000", "20"), Element("AIN", "level", "2", 1, "500"),
-          Element("TEMP", "heat", "4", 2, "750", "0"), Element("TON", "delay", "", 3, "2500"),
-          Element("SET_DBL", "speed", "", 4, "1.5", "0"),
-          Element("COIL", "motor", "15", 5, "1000", "7")};
+  return {Element("NO", "start", "13", 0, "1000", "20"),  Element("AIN", "level", "2", 1, "500"),
+          Element("TEMP", "heat", "4", 2, "750", "0"),    Element("TON", "delay", "", 3, "2500"),
+          Element("SET_DBL", "speed", "", 4, "1.5", "0"), Element("COIL", "motor", "15", 5, "1000", "7")};
 }
 
 TEST_P(MouseDown, SelectsAndFillsTheEditorFields) {
@@ -176,11 +173,10 @@ TEST_P(MouseDown, SelectsAndFillsTheEditorFields) {
   EXPECT_TRUE(LadderCanvas_MouseDown(doc, c.x, c.y));
 
   EXPECT_EQ(doc.SelectedIndex, c.selected);
-  EXPECT_EQ((std::array<std::string, 4>{window.FieldText(Field::LabelField),
-                                        window.FieldText(Field::GPIOField),
-                                        window.FieldText(Field::DebounceField),
-                                        window.FieldText(Field::TimerPresetField)}),
-            c.fields);
+  EXPECT_EQ(
+      (std::array<std::string, 4>{window.FieldText(Field::LabelField), window.FieldText(Field::GPIOField),
+                                  window.FieldText(Field::DebounceField), window.FieldText(Field::TimerPresetField)}),
+      c.fields);
   // A press changes nothing else and runs no common ending.
   EXPECT_EQ(window.redrawRequests, 1);
   EXPECT_EQ(window.refreshes, 0);

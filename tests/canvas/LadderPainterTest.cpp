@@ -37,44 +37,44 @@ class LadderPainter : public ::testing::Test {
 TEST_F(LadderPainter, DefaultRung) {
   doc.InitRung();
   EXPECT_EQ(Calls(), Join({kFrameCalls,
-                              {
-                                  // rung line with the gaps of groups 0 and 1, then to the coil
-                                  "line 85 135 137 135",
-                                  "line 183 135 357 135",
-                                  "line 403 135 933 135",
-                                  // NO startButton, group 0
-                                  "color 111111",
-                                  "pen 3",
-                                  "color 00AA00",
-                                  "line 155 127 155 143",
-                                  "line 165 127 165 143",
-                                  "font 7",
-                                  "text 125 99 startButton",
-                                  "text 131 123 GPIO 13",
-                                  // NC stopButton, group 1
-                                  "color 111111",
-                                  "pen 3",
-                                  "color 00AA00",
-                                  "line 375 127 375 143",
-                                  "line 385 127 385 143",
-                                  "line 372 145 388 125",
-                                  "font 7",
-                                  "text 345 99 stopButton",
-                                  "text 351 123 GPIO 14",
-                                  // COIL motorRelay in the output area
-                                  "color 111111",
-                                  "pen 3",
-                                  "color CC0000",
-                                  "line 933 135 980 135",
-                                  "oval 980 117 36 36",
-                                  "line 1016 135 1113 135",
-                                  "font 9",
-                                  "text 987 139 OUT",
-                                  "font 9",
-                                  "text 968 91 motorRelay",
-                                  "text 972 103 GPIO 15",
-                              },
-                              kHelpCalls}));
+                           {
+                               // rung line with the gaps of groups 0 and 1, then to the coil
+                               "line 85 135 137 135",
+                               "line 183 135 357 135",
+                               "line 403 135 933 135",
+                               // NO startButton, group 0
+                               "color 111111",
+                               "pen 3",
+                               "color 00AA00",
+                               "line 155 127 155 143",
+                               "line 165 127 165 143",
+                               "font 7",
+                               "text 125 99 startButton",
+                               "text 131 123 GPIO 13",
+                               // NC stopButton, group 1
+                               "color 111111",
+                               "pen 3",
+                               "color 00AA00",
+                               "line 375 127 375 143",
+                               "line 385 127 385 143",
+                               "line 372 145 388 125",
+                               "font 7",
+                               "text 345 99 stopButton",
+                               "text 351 123 GPIO 14",
+                               // COIL motorRelay in the output area
+                               "color 111111",
+                               "pen 3",
+                               "color CC0000",
+                               "line 933 135 980 135",
+                               "oval 980 117 36 36",
+                               "line 1016 135 1113 135",
+                               "font 9",
+                               "text 987 139 OUT",
+                               "font 9",
+                               "text 968 91 motorRelay",
+                               "text 972 103 GPIO 15",
+                           },
+                           kHelpCalls}));
 }
 
 TEST_F(LadderPainter, EmptyRungIsOneLineFromRailToRail) {
@@ -83,51 +83,50 @@ TEST_F(LadderPainter, EmptyRungIsOneLineFromRailToRail) {
 }
 
 TEST_F(LadderPainter, TwoParallelContactsWithTheLowerOneSelected) {
-  ShowRung(doc, {Element("NO", "a", "2", 0), Element("NO", "b", "", 0, "1000", "20")},
-           "  Start  ");
+  ShowRung(doc, {Element("NO", "a", "2", 0), Element("NO", "b", "", 0, "1000", "20")}, "  Start  ");
   doc.SelectedIndex = 1;
   EXPECT_EQ(Calls(), Join({kFrameCalls,
-                              {
-                                  "line 85 135 137 135",
-                                  "line 183 135 1113 135",
-                                  // row 1
-                                  "color 111111",
-                                  "pen 3",
-                                  "color 00AA00",
-                                  "line 155 127 155 143",
-                                  "line 165 127 165 143",
-                                  "font 7",
-                                  "text 125 99 a",
-                                  "text 131 123 GPIO 2",
-                                  // row 2: connectors, selection patch, short bars
-                                  "color 0066FF",
-                                  "pen 2",
-                                  "line 119 135 119 187",
-                                  "line 189 135 189 187",
-                                  "line 119 187 149 187",
-                                  "line 171 187 189 187",
-                                  "pen 3",
-                                  "color D6E9FF",
-                                  "fillRoundRect 133 171 58 30 7 7",
-                                  "color 111111",
-                                  "pen 3",
-                                  "color 00AA00",
-                                  "line 155 182 155 192",
-                                  "line 165 182 165 192",
-                                  "font 7",
-                                  "text 125 151 b",
-                                  "text 131 187 DB 20ms",
-                                  // annotations
-                                  "color 0066FF",
-                                  "font 12",
-                                  "text 147 255 OR",
-                                  "color 444444",
-                                  "font 10",
-                                  "bold off",
-                                  "width Rung comment: Start",
-                                  "text 551.5 221 Rung comment: Start",
-                              },
-                              kHelpCalls}));
+                           {
+                               "line 85 135 137 135",
+                               "line 183 135 1113 135",
+                               // row 1
+                               "color 111111",
+                               "pen 3",
+                               "color 00AA00",
+                               "line 155 127 155 143",
+                               "line 165 127 165 143",
+                               "font 7",
+                               "text 125 99 a",
+                               "text 131 123 GPIO 2",
+                               // row 2: connectors, selection patch, short bars
+                               "color 0066FF",
+                               "pen 2",
+                               "line 119 135 119 187",
+                               "line 189 135 189 187",
+                               "line 119 187 149 187",
+                               "line 171 187 189 187",
+                               "pen 3",
+                               "color D6E9FF",
+                               "fillRoundRect 133 171 58 30 7 7",
+                               "color 111111",
+                               "pen 3",
+                               "color 00AA00",
+                               "line 155 182 155 192",
+                               "line 165 182 165 192",
+                               "font 7",
+                               "text 125 151 b",
+                               "text 131 187 DB 20ms",
+                               // annotations
+                               "color 0066FF",
+                               "font 12",
+                               "text 147 255 OR",
+                               "color 444444",
+                               "font 10",
+                               "bold off",
+                               "width Rung comment: Start",
+                               "text 551.5 221 Rung comment: Start",
+                           },
+                           kHelpCalls}));
 }
 
 TEST_F(LadderPainter, InlineBoxNextToContacts) {
@@ -138,52 +137,52 @@ TEST_F(LadderPainter, InlineBoxNextToContacts) {
   doc.AddElement("COIL", "out", "", -1, "SET", "1000", "0");
   ASSERT_EQ(doc.Elements[2].GroupIndex, 1);  // the box does not count: same group
   EXPECT_EQ(Calls(), Join({kFrameCalls,
-                              {
-                                  "line 85 135 137 135",
-                                  // the box comes first in group 1 and sets its gap
-                                  "line 183 135 349 135",
-                                  "line 423 135 933 135",
-                                  "color 111111",
-                                  "pen 3",
-                                  "color 00AA00",
-                                  "line 155 127 155 143",
-                                  "line 165 127 165 143",
-                                  "font 7",
-                                  "text 125 99 in",
-                                  "text 131 123 GPIO 5",
-                                  // TON at group 1
-                                  "color 111111",
-                                  "pen 3",
-                                  "color CC0000",
-                                  "line 339 135 351 135",
-                                  "rect 351 117 70 36",
-                                  "line 421 135 433 135",
-                                  "font 10",
-                                  "text 363 132 TON",
-                                  "font 7",
-                                  "text 351 91 t1",
-                                  "text 359 104 500 ms",
-                                  // the NC stays in row 1 of group 1, over the box
-                                  "color 111111",
-                                  "pen 3",
-                                  "color 00AA00",
-                                  "line 375 127 375 143",
-                                  "line 385 127 385 143",
-                                  "line 372 145 388 125",
-                                  "font 7",
-                                  "text 345 99 stop",
-                                  "color 111111",
-                                  "pen 3",
-                                  "color CC0000",
-                                  "line 933 135 980 135",
-                                  "oval 980 117 36 36",
-                                  "line 1016 135 1113 135",
-                                  "font 9",
-                                  "text 987 139 SET",
-                                  "font 9",
-                                  "text 968 91 out",
-                              },
-                              kHelpCalls}));
+                           {
+                               "line 85 135 137 135",
+                               // the box comes first in group 1 and sets its gap
+                               "line 183 135 349 135",
+                               "line 423 135 933 135",
+                               "color 111111",
+                               "pen 3",
+                               "color 00AA00",
+                               "line 155 127 155 143",
+                               "line 165 127 165 143",
+                               "font 7",
+                               "text 125 99 in",
+                               "text 131 123 GPIO 5",
+                               // TON at group 1
+                               "color 111111",
+                               "pen 3",
+                               "color CC0000",
+                               "line 339 135 351 135",
+                               "rect 351 117 70 36",
+                               "line 421 135 433 135",
+                               "font 10",
+                               "text 363 132 TON",
+                               "font 7",
+                               "text 351 91 t1",
+                               "text 359 104 500 ms",
+                               // the NC stays in row 1 of group 1, over the box
+                               "color 111111",
+                               "pen 3",
+                               "color 00AA00",
+                               "line 375 127 375 143",
+                               "line 385 127 385 143",
+                               "line 372 145 388 125",
+                               "font 7",
+                               "text 345 99 stop",
+                               "color 111111",
+                               "pen 3",
+                               "color CC0000",
+                               "line 933 135 980 135",
+                               "oval 980 117 36 36",
+                               "line 1016 135 1113 135",
+                               "font 9",
+                               "text 987 139 SET",
+                               "font 9",
+                               "text 968 91 out",
+                           },
+                           kHelpCalls}));
 }
 
 TEST_F(LadderPainter, ThreeContactsInGroupOneStackAndPutOrUnderTheLastRow) {
@@ -216,12 +215,10 @@ TEST_F(LadderPainter, ContactsOfAGroupCountWhereverTheyStandAndOutputsDoNot) {
 
 TEST_F(LadderPainter, OutputAreaElementsNeverCarryAGroup) {
   // group 1 holds only a FUNC: the line runs straight past its column
-  ShowRung(doc,
-           {Element("NO", "a", "", 0), Element("FUNC", "f", "", 1), Element("NO", "b", "", 2)});
+  ShowRung(doc, {Element("NO", "a", "", 0), Element("FUNC", "f", "", 1), Element("NO", "b", "", 2)});
   const std::vector<std::string> calls = Calls();
   EXPECT_EQ(std::vector<std::string>(calls.begin() + 6, calls.begin() + 9),
-            (std::vector<std::string>{"line 85 135 137 135", "line 183 135 577 135",
-                                      "line 623 135 933 135"}));
+            (std::vector<std::string>{"line 85 135 137 135", "line 183 135 577 135", "line 623 135 933 135"}));
 }
 
 TEST_F(LadderPainter, PreLoopOutputsLetTheRungLineRunToTheRightRail) {
@@ -251,10 +248,10 @@ TEST_F(LadderPainter, FifthGroupReachesIntoTheOutputArea) {
 TEST_F(LadderPainter, UnknownKindGetsItsPatchButNoSymbol) {
   ShowRung(doc, {Element("WIDGET", "w", "", 2)});
   doc.SelectedIndex = 0;
-  EXPECT_EQ(Calls(), Join({kFrameCalls,
-                              {"line 85 135 1113 135", "color D6E9FF",
-                               "fillRoundRect 573 119 58 30 7 7", "color 111111", "pen 3"},
-                              kHelpCalls}));
+  EXPECT_EQ(Calls(),
+            Join({kFrameCalls,
+                  {"line 85 135 1113 135", "color D6E9FF", "fillRoundRect 573 119 58 30 7 7", "color 111111", "pen 3"},
+                  kHelpCalls}));
 }
 
 TEST_F(LadderPainter, KindCodesInOtherLetterCaseDrawTheirSymbol) {
@@ -286,14 +283,12 @@ TEST_F(LadderPainter, SmallerSurfaceMovesRailsOutputAndHelpLines) {
   doc.InitRung();
   const RecordingGraphics g = Paint(1000, 300);
   EXPECT_EQ(std::vector<std::string>(g.calls.begin(), g.calls.begin() + 9),
-            (std::vector<std::string>{"color FFFFFF", "fillRect 0 0 1000 300", "color 0066FF",
-                                      "pen 3", "line 85 35 85 245", "line 915 35 915 245",
-                                      "line 85 135 137 135", "line 183 135 357 135",
-                                      "line 403 135 735 135"}));
+            (std::vector<std::string>{"color FFFFFF", "fillRect 0 0 1000 300", "color 0066FF", "pen 3",
+                                      "line 85 35 85 245", "line 915 35 915 245", "line 85 135 137 135",
+                                      "line 183 135 357 135", "line 403 135 735 135"}));
   EXPECT_NE(g.Find("oval 782 117 36 36"), nullptr);
   EXPECT_NE(g.Find("line 818 135 915 135"), nullptr);
-  EXPECT_NE(g.Find("text 372 274 Select a contact, then press ADD PARALLEL to add parallel paths."),
-            nullptr);
+  EXPECT_NE(g.Find("text 372 274 Select a contact, then press ADD PARALLEL to add parallel paths."), nullptr);
   EXPECT_NE(g.Find("text 348 288 Parallel contacts are ORed. Series groups are ANDed in the Q7M "
                    "Basic export."),
             nullptr);

@@ -64,7 +64,7 @@ Calls EdgeSymbol(const std::string& arrow) {
           "font 7",          "text 125 97 L",        "text 131 109 GPIO 2",
           "font 20",         "bold on",              "text 160 142 " + arrow,
           "bold off"};
-// clang-format on
+  // clang-format on
 }
 
 class OnRungSymbol : public ::testing::TestWithParam<OnRungCase> {};
@@ -175,13 +175,10 @@ struct OutputCase {
 
 void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.kind; }
 
-Calls Box(int w, const std::string& caption, int captionX, const std::string& labelAt,
-          const Calls& value = {}) {
-  return testing::Join({{"color CC0000", "line 933 135 956 135",
-                         "roundRect 970 117 " + std::to_string(w) + " 36 8 8",
+Calls Box(int w, const std::string& caption, int captionX, const std::string& labelAt, const Calls& value = {}) {
+  return testing::Join({{"color CC0000", "line 933 135 956 135", "roundRect 970 117 " + std::to_string(w) + " 36 8 8",
                          "line " + std::to_string(970 + w) + " 135 1113 135", "font 9",
-                         "text " + std::to_string(captionX) + " 133 " + caption, "font 8",
-                         "text " + labelAt + " L"},
+                         "text " + std::to_string(captionX) + " 133 " + caption, "font 8", "text " + labelAt + " L"},
                         value});
 }
 
@@ -200,12 +197,10 @@ TEST_P(OutputSymbol, SelectedGetsTheHighlightUnderIt) {
   const bool coil = std::string(c.kind) == "COIL";
   // The frame's small patch: at the coil's own place, else at group 3's column.
   EXPECT_EQ(g.CallsBetween("color D6E9FF", "color 111111"),
-            (Calls{"color D6E9FF", coil ? "fillRoundRect 986 119 58 30 7 7"
-                                        : "fillRoundRect 793 119 58 30 7 7"}));
+            (Calls{"color D6E9FF", coil ? "fillRoundRect 986 119 58 30 7 7" : "fillRoundRect 793 119 58 30 7 7"}));
   const Calls symbol = g.SymbolCalls(0);
   const std::string highlight = coil ? "fillRoundRect 964 101 116 68 8 8"
-                                     : "fillRoundRect 956 101 " + std::to_string(c.highlightWidth) +
-                                           " 68 8 8";
+                                     : "fillRoundRect 956 101 " + std::to_string(c.highlightWidth) + " 68 8 8";
   Calls expected = c.symbol;
   expected.insert(expected.begin() + 1, {"color D6E9FF", highlight, "color CC0000"});
   EXPECT_EQ(symbol, expected);
@@ -266,8 +261,7 @@ TEST_P(FieldText, IsShownAsStoredOrShortened) {
   const RecordingGraphics g = PaintAlone(c.element);
   const Calls symbol = g.SymbolCalls(0);
   if (!c.present.empty()) {
-    EXPECT_NE(std::find(symbol.begin(), symbol.end(), c.present), symbol.end())
-        << ::testing::PrintToString(symbol);
+    EXPECT_NE(std::find(symbol.begin(), symbol.end(), c.present), symbol.end()) << ::testing::PrintToString(symbol);
   }
   if (!c.absent.empty()) {
     for (const std::string& call : symbol) {
@@ -346,12 +340,10 @@ INSTANTIATE_TEST_SUITE_P(
 // clang-format on
 
 TEST(LadderSymbols, EdgeContactInRowTwoHasShortBarsAndKeepsItsTextOffsets) {
-  const RecordingGraphics g =
-      PaintRung({Element("NO", "a", "", 0), Element("EDGE_RISE", "e", "1", 0, "", "5")});
-  EXPECT_EQ(g.SymbolCalls(1),
-            (Calls{"color 00AA00", "line 155 178 155 196", "line 177 178 177 196", "font 7",
-                   "text 125 149 e", "text 131 161 GPIO 1", "text 131 173 DB 5ms", "font 20",
-                   "bold on", "text 160 194 \xE2\x86\x91", "bold off"}));
+  const RecordingGraphics g = PaintRung({Element("NO", "a", "", 0), Element("EDGE_RISE", "e", "1", 0, "", "5")});
+  EXPECT_EQ(g.SymbolCalls(1), (Calls{"color 00AA00", "line 155 178 155 196", "line 177 178 177 196", "font 7",
+                                     "text 125 149 e", "text 131 161 GPIO 1", "text 131 173 DB 5ms", "font 20",
+                                     "bold on", "text 160 194 \xE2\x86\x91", "bold off"}));
 }
 
 TEST(LadderSymbols, ClosedContactInRowTwoHasAShorterSlash) {
@@ -361,17 +353,16 @@ TEST(LadderSymbols, ClosedContactInRowTwoHasAShorterSlash) {
 }
 
 TEST(LadderSymbols, LaterOutputsLieOverEarlierOnes) {
-  const RecordingGraphics g = PaintRung({Element("FUNC", "f", "", 0), Element("COIL", "c1", "", 0),
-                 Element("COIL", "c2", "", 0)});
+  const RecordingGraphics g =
+      PaintRung({Element("FUNC", "f", "", 0), Element("COIL", "c1", "", 0), Element("COIL", "c2", "", 0)});
   Calls order;
   for (const auto& d : g.drawn) {
-    if (d.op.starts_with("roundRect") || d.op.starts_with("oval") ||
-        d.op.starts_with("text 968 91")) {
+    if (d.op.starts_with("roundRect") || d.op.starts_with("oval") || d.op.starts_with("text 968 91")) {
       order.push_back(d.op);
     }
   }
-  EXPECT_EQ(order, (Calls{"roundRect 970 117 70 36 8 8", "oval 980 117 36 36", "text 968 91 c1",
-                          "oval 980 117 36 36", "text 968 91 c2"}));
+  EXPECT_EQ(order, (Calls{"roundRect 970 117 70 36 8 8", "oval 980 117 36 36", "text 968 91 c1", "oval 980 117 36 36",
+                          "text 968 91 c2"}));
 }
 
 }  // namespace

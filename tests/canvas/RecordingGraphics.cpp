@@ -63,8 +63,8 @@ void RecordingGraphics::DrawRect(double x, double y, double width, double height
   RecordDrawn("rect" + Nums({x, y, width, height}));
 }
 
-void RecordingGraphics::DrawRoundRect(double x, double y, double width, double height,
-                                      double arcWidth, double arcHeight) {
+void RecordingGraphics::DrawRoundRect(double x, double y, double width, double height, double arcWidth,
+                                      double arcHeight) {
   RecordDrawn("roundRect" + Nums({x, y, width, height, arcWidth, arcHeight}));
 }
 
@@ -76,8 +76,8 @@ void RecordingGraphics::FillRect(double x, double y, double width, double height
   RecordDrawn("fillRect" + Nums({x, y, width, height}));
 }
 
-void RecordingGraphics::FillRoundRect(double x, double y, double width, double height,
-                                      double arcWidth, double arcHeight) {
+void RecordingGraphics::FillRoundRect(double x, double y, double width, double height, double arcWidth,
+                                      double arcHeight) {
   RecordDrawn("fillRoundRect" + Nums({x, y, width, height, arcWidth, arcHeight}));
 }
 
@@ -91,18 +91,15 @@ double RecordingGraphics::TextWidth(const std::string& text) {
 }
 
 const RecordingGraphics::Drawn* RecordingGraphics::Find(const std::string& op) const {
-  const auto it =
-      std::find_if(drawn.begin(), drawn.end(), [&](const Drawn& d) { return d.op == op; });
+  const auto it = std::find_if(drawn.begin(), drawn.end(), [&](const Drawn& d) { return d.op == op; });
   return it == drawn.end() ? nullptr : &*it;
 }
 
 int RecordingGraphics::Count(const std::string& op) const {
-  return static_cast<int>(
-      std::count_if(drawn.begin(), drawn.end(), [&](const Drawn& d) { return d.op == op; }));
+  return static_cast<int>(std::count_if(drawn.begin(), drawn.end(), [&](const Drawn& d) { return d.op == op; }));
 }
 
-std::vector<std::string> RecordingGraphics::CallsBetween(const std::string& from,
-                                                         const std::string& to) const {
+std::vector<std::string> RecordingGraphics::CallsBetween(const std::string& from, const std::string& to) const {
   auto first = std::find(calls.begin(), calls.end(), from);
   if (first == calls.end()) return {};
   auto last = std::find(first + 1, calls.end(), to);
@@ -119,8 +116,7 @@ std::vector<std::string> RecordingGraphics::SymbolCalls(std::size_t element) con
   if (calls.end() - start < 2 || start[1] != "pen 3") return {"<no symbol start>"};
   start += 2;
   const auto end = std::find_if(start, calls.end(), [](const std::string& call) {
-    return call == "color 111111" || call == "color 0066FF" || call == "color 444444" ||
-           call == "color 666666";
+    return call == "color 111111" || call == "color 0066FF" || call == "color 444444" || call == "color 666666";
   });
   return {start, end};
 }

@@ -24,12 +24,10 @@ class RecordingGraphics : public Graphics {
   void SetBold(bool bold) override;
   void DrawLine(double x1, double y1, double x2, double y2) override;
   void DrawRect(double x, double y, double width, double height) override;
-  void DrawRoundRect(double x, double y, double width, double height, double arcWidth,
-                     double arcHeight) override;
+  void DrawRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) override;
   void DrawOval(double x, double y, double width, double height) override;
   void FillRect(double x, double y, double width, double height) override;
-  void FillRoundRect(double x, double y, double width, double height, double arcWidth,
-                     double arcHeight) override;
+  void FillRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) override;
   void DrawText(const std::string& text, double x, double y) override;
   double TextWidth(const std::string& text) override;
 

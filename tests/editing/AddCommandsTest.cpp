@@ -39,9 +39,7 @@ struct AddValueCase {
   bool message;        // the ADC channel's message
 };
 
-void PrintTo(const AddValueCase& c, std::ostream* out) {
-  *out << c.button << " with \"" << c.typed << "\"";
-}
+void PrintTo(const AddValueCase& c, std::ostream* out) { *out << c.button << " with \"" << c.typed << "\""; }
 
 class AddValues : public ::testing::TestWithParam<AddValueCase> {};
 
@@ -155,8 +153,9 @@ class AddFields : public ::testing::TestWithParam<AddFieldsCase> {};
 TEST_P(AddFields, EmptyThePinAndShowOrKeepTheDebounceTime) {
   const AddFieldsCase& c = GetParam();
   Editor editor;
-  editor.Run("click 155 135\ntype GPIOField 7\ntype DebounceField 33\ntype TimerPresetField 1\n"
-             "answer /b/block.txt\n");
+  editor.Run(
+      "click 155 135\ntype GPIOField 7\ntype DebounceField 33\ntype TimerPresetField 1\n"
+      "answer /b/block.txt\n");
   const LadderElement selected = editor.document.Elements[0];
   editor.Press(c.button);
 

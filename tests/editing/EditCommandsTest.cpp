@@ -243,8 +243,7 @@ TEST(CommonEnding, StoresRefreshesThenRedraws) {
   Editor editor;
   std::vector<std::string> seen;
   editor.window.onRefresh = [&] {
-    seen.push_back("refresh " + editor.document.Rungs[0] + " redraws " +
-                   std::to_string(editor.window.redrawRequests));
+    seen.push_back("refresh " + editor.document.Rungs[0] + " redraws " + std::to_string(editor.window.redrawRequests));
   };
   editor.window.redrawRequests = 0;
   editor.Press("AddCoilButton");

@@ -82,8 +82,8 @@ void CheckScriptCase(const ScriptCase& c) {
   CheckScriptResult(c, before, editor.State(), editor.window.refreshes, editor.window.redrawRequests);
 }
 
-void CheckScriptResult(const ScriptCase& c, const std::string& before, const std::string& after,
-                       int refreshes, int redraws) {
+void CheckScriptResult(const ScriptCase& c, const std::string& before, const std::string& after, int refreshes,
+                       int redraws) {
   EXPECT_EQ(NormalizeLineBreaks(after), NormalizeLineBreaks(WithChanges(before, c.changes)));
   EXPECT_EQ(refreshes, c.endings);
   // Each common ending asks for one redraw; clicks and rung changes ask too.
@@ -92,8 +92,6 @@ void CheckScriptResult(const ScriptCase& c, const std::string& before, const std
   }
 }
 
-std::string OneRungProject(std::string_view rungText) {
-  return "RUNG 1\n" + std::string(rungText) + "\n\n";
-}
+std::string OneRungProject(std::string_view rungText) { return "RUNG 1\n" + std::string(rungText) + "\n\n"; }
 
 }  // namespace q7m::testing

@@ -55,8 +55,8 @@ std::string WithChanges(const std::string& state, std::string_view changes);
 void CheckScriptCase(const ScriptCase& c);
 // Checks a run of the case: the state before and after it, and how often the
 // rung list was rebuilt and the canvas redraw asked for.
-void CheckScriptResult(const ScriptCase& c, const std::string& before, const std::string& after,
-                       int refreshes, int redraws);
+void CheckScriptResult(const ScriptCase& c, const std::string& before, const std::string& after, int refreshes,
+                       int redraws);
 
 // A project of one rung with the rung text and no comment.
 std::string OneRungProject(std::string_view rungText);
@@ -64,5 +64,4 @@ std::string OneRungProject(std::string_view rungText);
 }  // namespace q7m::testing
 
 // The default first rung as its rung text.
-#define DEFAULT_RUNG \
-  "NO|startButton|13|0|OUT|1000|0;NC|stopButton|14|1|OUT|1000|0;COIL|motorRelay|15|2|OUT|1000|0"
+#define DEFAULT_RUNG "NO|startButton|13|0|OUT|1000|0;NC|stopButton|14|1|OUT|1000|0;COIL|motorRelay|15|2|OUT|1000|0"

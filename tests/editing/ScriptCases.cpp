@@ -677,8 +677,8 @@ std::span<const ScriptCase> EditScriptCases() { return kEditCases; }
 std::span<const ScriptCase> CarryOverScriptCases() { return kCarryOverCases; }
 
 const ScriptCase* ScriptCaseNamed(std::string_view name) {
-  for (auto cases : {AddScriptCases(), IncludeScriptCases(), ReferenceScriptCases(), EditScriptCases(),
-                     CarryOverScriptCases()}) {
+  for (auto cases :
+       {AddScriptCases(), IncludeScriptCases(), ReferenceScriptCases(), EditScriptCases(), CarryOverScriptCases()}) {
     for (const ScriptCase& c : cases) {
       if (c.name == name) return &c;
     }

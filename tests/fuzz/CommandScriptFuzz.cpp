@@ -47,8 +47,7 @@ const std::string& SmallProject() {
 
 class SandboxDriver : public q7m::testing::CoreDriver {
  public:
-  SandboxDriver(q7m::Document& document, q7m::testing::FakeServices& window,
-                const std::filesystem::path& folder)
+  SandboxDriver(q7m::Document& document, q7m::testing::FakeServices& window, const std::filesystem::path& folder)
       : CoreDriver(document, window), document_(document), folder_(folder) {}
 
   bool Press(std::string_view button) override {

@@ -54,8 +54,7 @@ void WriteModularExport(q7m::Document& document, const std::string& program, boo
   }
   Require(folder.EntryNames() == listed, "the folder holds exactly the modular files listed");
   for (const q7m::ModularFile& file : built.files) {
-    const std::optional<std::string> onDisk =
-        q7m::ReadFileBytes(q7m::PathInFolder(folder.Path().string(), file.name));
+    const std::optional<std::string> onDisk = q7m::ReadFileBytes(q7m::PathInFolder(folder.Path().string(), file.name));
     Require(onDisk == file.text, "each modular file holds its text");
   }
 }

@@ -13,8 +13,7 @@ namespace fs = std::filesystem;
 
 ScratchFolder::ScratchFolder() {
   static unsigned long serial = 0;
-  path_ = fs::temp_directory_path() /
-          ("q7m-fuzz-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+  path_ = fs::temp_directory_path() / ("q7m-fuzz-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
   std::error_code ec;
   fs::remove_all(path_, ec);
   Require(fs::create_directory(path_, ec), "a scratch folder can be made");

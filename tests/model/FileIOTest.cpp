@@ -17,9 +17,9 @@ namespace fs = std::filesystem;
 class FileIOTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("q7m-fileio-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir =
+        fs::temp_directory_path() / ("q7m-fileio-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                     "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -163,8 +163,7 @@ TEST_F(FileIOTest, SavingOverALinkWritesTheLinkedFile) {
 
 TEST_F(FileIOTest, AReplacedFileKeepsItsAccessRights) {
   ASSERT_TRUE(WriteFileAtomically(Path("x.sh"), "old").ok);
-  const auto rights = fs::perms::owner_read | fs::perms::owner_write | fs::perms::owner_exec |
-                      fs::perms::group_read;
+  const auto rights = fs::perms::owner_read | fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_read;
   fs::permissions(dir / "x.sh", rights);
   ASSERT_TRUE(WriteFileAtomically(Path("x.sh"), "new").ok);
   EXPECT_EQ(fs::status(dir / "x.sh").permissions(), rights);

@@ -55,8 +55,7 @@ TEST(Kinds, FourKindsActOutsideTheRungCondition) {
   for (const KindInfo& info : kKinds) {
     if (!info.actsInRung) outside.insert(info.kind);
   }
-  EXPECT_EQ(outside, (std::set<Kind>{Kind::PRELOOP_FUNC, Kind::INCLUDE_PRELOOP_FILE, Kind::AIN,
-                                     Kind::TEMP}));
+  EXPECT_EQ(outside, (std::set<Kind>{Kind::PRELOOP_FUNC, Kind::INCLUDE_PRELOOP_FILE, Kind::AIN, Kind::TEMP}));
 }
 
 TEST(Kinds, UnknownCodes) {

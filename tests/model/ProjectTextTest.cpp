@@ -41,8 +41,8 @@ TEST_F(ProjectTextTest, ThreeRungsTheSecondWithACommentSaveAsTenLinesAndLoadBack
   doc.RungComments = {"", "second", ""};
   doc.LoadRungText(doc.Rungs[0]);
   const std::string text = doc.ProjectText();
-  EXPECT_EQ(text, Lines({"RUNG 1", "NO|a||0|OUT|1000|0", "", "RUNG 2", "COMMENT|second",
-                         "NO|b||0|OUT|1000|0", "", "RUNG 3", "NO|c||0|OUT|1000|0", ""}));
+  EXPECT_EQ(text, Lines({"RUNG 1", "NO|a||0|OUT|1000|0", "", "RUNG 2", "COMMENT|second", "NO|b||0|OUT|1000|0", "",
+                         "RUNG 3", "NO|c||0|OUT|1000|0", ""}));
   Document other(window);
   other.LoadProjectText(text);
   EXPECT_EQ(other.Rungs, doc.Rungs);
@@ -58,8 +58,7 @@ TEST_F(ProjectTextTest, CommentsAreCleanedOntoOneLine) {
 
 TEST_F(ProjectTextTest, SavingWritesTheEditedCurrentRung) {
   doc.AddElement("TON", "t", "", -1, "OUT", "500", "0");
-  EXPECT_EQ(doc.ProjectText(),
-            Lines({"RUNG 1", std::string(kDefaultRung) + ";TON|t||2|OUT|500|0", ""}));
+  EXPECT_EQ(doc.ProjectText(), Lines({"RUNG 1", std::string(kDefaultRung) + ";TON|t||2|OUT|500|0", ""}));
   EXPECT_EQ(doc.Rungs[0], std::string(kDefaultRung) + ";TON|t||2|OUT|500|0");
 }
 
@@ -80,9 +79,8 @@ TEST_F(ProjectTextTest, EmptyRungsAndTheirCommentsSurviveSaveAndLoad) {
   doc.RungComments = {"", "empty one", "", "last empty"};
   doc.LoadRungText(doc.Rungs[0]);
   const std::string text = doc.ProjectText();
-  EXPECT_EQ(text, Lines({"RUNG 1", "NO|a||0|OUT|1000|0", "", "RUNG 2", "COMMENT|empty one", "", "",
-                         "RUNG 3", "NO|c||0|OUT|1000|0", "", "RUNG 4", "COMMENT|last empty", "",
-                         ""}));
+  EXPECT_EQ(text, Lines({"RUNG 1", "NO|a||0|OUT|1000|0", "", "RUNG 2", "COMMENT|empty one", "", "", "RUNG 3",
+                         "NO|c||0|OUT|1000|0", "", "RUNG 4", "COMMENT|last empty", "", ""}));
   Load(text);
   EXPECT_EQ(doc.Rungs, (std::vector<std::string>{"NO|a||0|OUT|1000|0", "", "NO|c||0|OUT|1000|0", ""}));
   EXPECT_EQ(doc.RungComments, (std::vector<std::string>{"", "empty one", "", "last empty"}));
@@ -164,13 +162,11 @@ TEST_F(ProjectTextTest, VariedProjectRoundTripsByteForByte) {
   std::string everyKind;
   for (const KindInfo& info : kKinds) {
     doc.Elements.clear();
-    doc.AddElement(std::string(info.code), "tag " + std::string(info.code), "7", -1, "OUT",
-                   "C:\\dir\\file.txt", "20");
+    doc.AddElement(std::string(info.code), "tag " + std::string(info.code), "7", -1, "OUT", "C:\\dir\\file.txt", "20");
     if (!everyKind.empty()) everyKind += ";";
     everyKind += doc.RungText();
   }
-  doc.Rungs = {"NO|first||0|OUT|1000|0", everyKind, "", "[/stop]--[start]--(motor)",
-               "COIL|m|9|4|RESET|1000|0", ""};
+  doc.Rungs = {"NO|first||0|OUT|1000|0", everyKind, "", "[/stop]--[start]--(motor)", "COIL|m|9|4|RESET|1000|0", ""};
   doc.RungComments = {"", "comment | with pipe", "empty\r\nwith comment", "legacy", "", ""};
   doc.CurrentRungIndex = 0;
   doc.LoadRungText(doc.Rungs[0]);

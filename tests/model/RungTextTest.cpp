@@ -56,8 +56,7 @@ TEST_F(RungTextTest, LineBreaksInsideFieldsBecomeBlanks) {
   doc.AddElement("PRINT", "two\r\nlines\rand\nmore", "1\n2", 0, "OUT", "a\n\rb", "0");
   EXPECT_EQ(doc.RungText(), "PRINT|two lines and more|1 2|0|OUT|a  b|0");
   doc.AddElement("SET_STRING", "x|\ny", "", 1, "OUT", "p;\r\nq|", "0");
-  EXPECT_EQ(doc.RungText(),
-            "PRINT|two lines and more|1 2|0|OUT|a  b|0;SET_STRING|x_ y||1|OUT|p, q/|0");
+  EXPECT_EQ(doc.RungText(), "PRINT|two lines and more|1 2|0|OUT|a  b|0;SET_STRING|x_ y||1|OUT|p, q/|0");
 }
 
 TEST_F(RungTextTest, LoadRungTextResetsFieldsSelectionAndRedraws) {
@@ -164,8 +163,7 @@ TEST(ForEachRungRecord, HandsOutTheFieldsOfEveryRecordWithTwoOrMore) {
 
 TEST_F(RungTextTest, ReadingALegacyRungWritesItBackAsRecords) {
   doc.LoadRungText("[/stop]--[start]--(motor)");
-  EXPECT_EQ(doc.RungText(),
-            "NC|stop||0|OUT|1000|0;NO|start||1|OUT|1000|0;COIL|motor||2|OUT|1000|0");
+  EXPECT_EQ(doc.RungText(), "NC|stop||0|OUT|1000|0;NO|start||1|OUT|1000|0;COIL|motor||2|OUT|1000|0");
 }
 
 TEST_F(RungTextTest, SaveCurrentRungPadsComments) {

@@ -41,8 +41,7 @@ TEST(TextUtil, CaseInsensitiveComparisonsAreAscii) {
 TEST(TextUtil, ReplaceAllScansLeftToRight) {
   EXPECT_EQ(ReplaceAll("aaa", "aa", "b"), "ba");
   EXPECT_EQ(ReplaceAll("a|b|c", "|", "/"), "a/b/c");
-  EXPECT_EQ(ReplaceAllIgnoreCase("Get_Ticks(1) GET_TICKS(1)", "get_ticks(1)", "millis()"),
-            "millis() millis()");
+  EXPECT_EQ(ReplaceAllIgnoreCase("Get_Ticks(1) GET_TICKS(1)", "get_ticks(1)", "millis()"), "millis() millis()");
 }
 
 Lines Pieces(std::string_view text, std::string_view separator) {

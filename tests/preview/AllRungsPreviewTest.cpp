@@ -93,9 +93,7 @@ void PrintTo(const LineCase& c, std::ostream* os) { *os << c.what; }
 
 class PreviewLineTest : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(PreviewLineTest, ReadsTheRungText) {
-  EXPECT_EQ(PreviewLineForRung(GetParam().rungText), GetParam().line);
-}
+TEST_P(PreviewLineTest, ReadsTheRungText) { EXPECT_EQ(PreviewLineForRung(GetParam().rungText), GetParam().line); }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, PreviewLineTest, ::testing::Values(
@@ -163,16 +161,13 @@ class AllRungsPreviewTextTest : public ::testing::Test {
 
 TEST_F(AllRungsPreviewTextTest, TheDefaultFirstRungAlone) {
   doc.InitRung();
-  EXPECT_EQ(window.previewText, "Rung 1:" + std::string(kLineEnding) + kDefaultRungLine +
-                                    std::string(kLineEnding) + std::string(kLineEnding));
+  EXPECT_EQ(window.previewText, "Rung 1:" + std::string(kLineEnding) + kDefaultRungLine + std::string(kLineEnding) +
+                                    std::string(kLineEnding));
 }
 
 TEST_F(AllRungsPreviewTextTest, HeadingsCommentsLegacyRungAndTheLiveCurrentRung) {
-  doc.Rungs = {"NO|a||0|OUT|1000|0;COIL|m||1|OUT|1000|0",
-               "[/stop]--[start]--(motor)",
-               "stale text of the current rung",
-               "",
-               "TON|t||0|OUT|250|0"};
+  doc.Rungs = {"NO|a||0|OUT|1000|0;COIL|m||1|OUT|1000|0", "[/stop]--[start]--(motor)", "stale text of the current rung",
+               "", "TON|t||0|OUT|250|0"};
   doc.RungComments = {"  Start motor  ", "Legacy", "   ", "x"};
   doc.CurrentRungIndex = 2;
   doc.AddElement("EDGE_RISE", "pulse", "4", -1, "OUT", "1000", "0");
@@ -206,27 +201,24 @@ TEST_F(AllRungsPreviewTextTest, ACurrentRungOutsideRungsReplacesNoEntry) {
   }
 }
 
-TEST_F(AllRungsPreviewTextTest, NoRungsGiveAnEmptyText) {
-  EXPECT_EQ(AllRungsPreviewText(doc), "");
-}
+TEST_F(AllRungsPreviewTextTest, NoRungsGiveAnEmptyText) { EXPECT_EQ(AllRungsPreviewText(doc), ""); }
 
 TEST_F(AllRungsPreviewTextTest, EveryRefreshReplacesTypedTextWithTheLiveRung) {
   doc.InitRung();
   window.previewText = "typed by the user";
   doc.AddElement("TON", "t", "", -1, "OUT", "3000", "0");
   doc.Services().RefreshRungList();
-  EXPECT_EQ(window.previewText,
-            Lines({"Rung 1:", "|--[ startButton ]--[/stopButton]--(TON t 3000ms)--|", ""}));
+  EXPECT_EQ(window.previewText, Lines({"Rung 1:", "|--[ startButton ]--[/stopButton]--(TON t 3000ms)--|", ""}));
   // The stored rung text was never saved; only Elements changed.
   EXPECT_EQ(doc.Rungs[0].find("TON"), std::string::npos);
 }
 
 TEST_F(AllRungsPreviewTextTest, ALoadedProjectShowsEveryRung) {
   doc.InitRung();
-  doc.LoadProjectText(Lines({"RUNG 1", "COMMENT|Pump", "NO|level||0|OUT|1000|0;COIL|pump||1|OUT|1000|0", "",
-                             "RUNG 2", "[a]--(b)", ""}));
-  EXPECT_EQ(window.previewText, Lines({"Rung 1: Pump", "|--[ level ]--(OUT pump)--|", "",
-                                       "Rung 2:", "|--[ a ]--(OUT b)--|", ""}));
+  doc.LoadProjectText(Lines(
+      {"RUNG 1", "COMMENT|Pump", "NO|level||0|OUT|1000|0;COIL|pump||1|OUT|1000|0", "", "RUNG 2", "[a]--(b)", ""}));
+  EXPECT_EQ(window.previewText,
+            Lines({"Rung 1: Pump", "|--[ level ]--(OUT pump)--|", "", "Rung 2:", "|--[ a ]--(OUT b)--|", ""}));
 }
 
 TEST_F(AllRungsPreviewTextTest, ThousandsOfRungsBuildOneTextWithEveryRung) {

@@ -93,9 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReportNamesTest, ::testing::Values(
 // clang-format on
 
 TEST(VariablesReport, AnEmptySourceShowsAnEmptySample) {
-  EXPECT_EQ(ShowVariablesReport(""),
-            Lines({"Variable Browser", "Variables found: 0", "Preview text length: 0", "", "No variables found.", "",
-                   "Preview text sample:", ""}));
+  EXPECT_EQ(ShowVariablesReport(""), Lines({"Variable Browser", "Variables found: 0", "Preview text length: 0", "",
+                                            "No variables found.", "", "Preview text sample:", ""}));
 }
 
 TEST(VariablesReport, WithoutNamesTheSampleIsTheFirstThousandCharacters) {
@@ -162,9 +161,7 @@ void PrintTo(const KindTypeCase& c, std::ostream* os) { *os << '"' << c.kind << 
 
 class VBKindTypeTest : public ::testing::TestWithParam<KindTypeCase> {};
 
-TEST_P(VBKindTypeTest, NamesTheType) {
-  EXPECT_EQ(VBKindType(GetParam().kind, GetParam().mode), GetParam().type);
-}
+TEST_P(VBKindTypeTest, NamesTheType) { EXPECT_EQ(VBKindType(GetParam().kind, GetParam().mode), GetParam().type); }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Kinds, VBKindTypeTest, ::testing::Values(

@@ -70,9 +70,7 @@ std::optional<ScriptError> RunCommandScript(ScriptDriver& driver, std::string_vi
   std::size_t lineNumber = 0;
   for (std::string_view line : SplitLines(script)) {
     ++lineNumber;
-    const auto fail = [&](std::string message) {
-      return ScriptError{lineNumber, std::move(message)};
-    };
+    const auto fail = [&](std::string message) { return ScriptError{lineNumber, std::move(message)}; };
     if (Trim(line).empty() || Trim(line).front() == '#') continue;
     const auto [step, rest] = FirstWord(line);
 
@@ -120,8 +118,7 @@ void CoreDriver::SelectRow(std::int64_t row) { RungList_SelectionChanged(documen
 
 void CoreDriver::Answer(std::optional<std::string> path) { window_.AnswerNextDialog(std::move(path)); }
 
-std::optional<ScriptError> RunCommandScript(Document& document, FakeServices& window,
-                                            std::string_view script) {
+std::optional<ScriptError> RunCommandScript(Document& document, FakeServices& window, std::string_view script) {
   CoreDriver driver(document, window);
   return RunCommandScript(driver, script);
 }
@@ -142,8 +139,7 @@ std::string DescribeEditorState(const Document& document, const WindowServices& 
   for (std::size_t i = 0; i < document.Rungs.size(); ++i) {
     const std::string number = IntToText(static_cast<std::int64_t>(i) + 1);
     line("rung " + number, Quoted(document.Rungs[i]));
-    line("comment " + number,
-         Quoted(i < document.RungComments.size() ? document.RungComments[i] : std::string()));
+    line("comment " + number, Quoted(i < document.RungComments.size() ? document.RungComments[i] : std::string()));
   }
   line("CurrentRungIndex", IntToText(document.CurrentRungIndex));
   line("SelectedIndex", IntToText(document.SelectedIndex));

@@ -64,8 +64,7 @@ class CoreDriver : public ScriptDriver {
 std::optional<ScriptError> RunCommandScript(ScriptDriver& driver, std::string_view script);
 
 // Runs the steps on the core's handlers against the fake window.
-std::optional<ScriptError> RunCommandScript(Document& document, FakeServices& window,
-                                            std::string_view script);
+std::optional<ScriptError> RunCommandScript(Document& document, FakeServices& window, std::string_view script);
 
 // The editor's state, one item a line: every rung's text and comment,
 // CurrentRungIndex, SelectedIndex, the seven field texts and every message

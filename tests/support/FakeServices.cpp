@@ -28,9 +28,7 @@ FakeServices::FakeServices() {
 
 std::string FakeServices::FieldText(Field field) const { return fields[static_cast<int>(field)]; }
 
-void FakeServices::SetFieldText(Field field, const std::string& text) {
-  Put(fields, field, text);
-}
+void FakeServices::SetFieldText(Field field, const std::string& text) { Put(fields, field, text); }
 
 void FakeServices::RequestCanvasRedraw() { ++redrawRequests; }
 
@@ -50,9 +48,7 @@ void FakeServices::ShowMessage(const std::string& text) {
   if (onMessage) onMessage(text);
 }
 
-void FakeServices::AnswerNextDialog(std::optional<std::string> answer) {
-  dialogAnswers.push_back(std::move(answer));
-}
+void FakeServices::AnswerNextDialog(std::optional<std::string> answer) { dialogAnswers.push_back(std::move(answer)); }
 
 void FakeServices::FillFields(const std::string& text) { fields.fill(text); }
 
@@ -96,9 +92,7 @@ std::string FakeServices::PreviewText() const { return previewText; }
 
 void FakeServices::ShowPreviewWindow() { ++previewWindowShown; }
 
-void FakeServices::ShowVariablesWindow(const std::string& report) {
-  variablesReports.push_back(report);
-}
+void FakeServices::ShowVariablesWindow(const std::string& report) { variablesReports.push_back(report); }
 
 int FakeServices::CanvasWidth() const { return canvasWidth; }
 

@@ -18,8 +18,8 @@ class TempFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("q7m-") + info->test_suite_name() + "-" + info->name() + "-" +
-                       std::to_string(::getpid());
+    std::string name =
+        std::string("q7m-") + info->test_suite_name() + "-" + info->name() + "-" + std::to_string(::getpid());
     for (char& c : name) {
       if (c == '/') c = '_';
     }

@@ -6,6 +6,8 @@
 #include "support/FakeServices.h"
 #include "support/TempFolder.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -13,8 +15,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -35,8 +35,8 @@ std::string Slurp(const fs::path& path) {
 // standard error.
 RunResult RunTool(const std::string& arguments) {
   static int runs = 0;
-  const fs::path errFile = fs::temp_directory_path() / ("q7m-export-project-err-" + std::to_string(::getpid()) +
-                                                        "-" + std::to_string(++runs));
+  const fs::path errFile = fs::temp_directory_path() /
+                           ("q7m-export-project-err-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
   const std::string command =
       std::string(Q7M_BIN_DIR) + "/export-project " + arguments + " 2>'" + errFile.string() + "'";
   RunResult result;
@@ -137,8 +137,7 @@ class ExportMessages : public q7m::testing::TempFolderTest {};
 // standard error, and still prints its text.
 TEST_F(ExportMessages, GoToStandardErrorOneLineEach) {
   const std::string project =
-      Write("adc.txt",
-            "RUNG 1\nAIN|level|7|0|OUT|1000|0;AIN|other|-2|0|OUT|1000|0;AIN|fine|1|0|OUT|1000|0\n\n");
+      Write("adc.txt", "RUNG 1\nAIN|level|7|0|OUT|1000|0;AIN|other|-2|0|OUT|1000|0;AIN|fine|1|0|OUT|1000|0\n\n");
   const std::string message = "ADC channel must be 0, 1, 2, or 3. Using ADC 0.\n";
   for (const char* kind : {"c", "basic", "arduino", "arduino-compressed", "c-check", "c-compact"}) {
     const RunResult result = RunTool("'" + project + "' " + kind);
@@ -218,9 +217,8 @@ TEST(ExportProjectRung, TheDefaultFirstRung) {
 
 TEST(ExportProjectRung, ABadRungNumberIsAUsageError) {
   const std::string file = "'" + (kProjects / "varied.txt").string() + "'";
-  for (const char* arguments : {" rung", " rung 0", " rung 6", " rung x", " rung ''", " rung 1.5",
-                                " rung -1", " rung +1", " rung ' 1'", " rung 1 2",
-                                " rung 99999999999999999999"}) {
+  for (const char* arguments : {" rung", " rung 0", " rung 6", " rung x", " rung ''", " rung 1.5", " rung -1",
+                                " rung +1", " rung ' 1'", " rung 1 2", " rung 99999999999999999999"}) {
     const RunResult result = RunTool(file + arguments);
     EXPECT_EQ(result.exitCode, 2) << arguments;
     EXPECT_EQ(result.out, "") << arguments;
@@ -267,8 +265,7 @@ TEST(ExportProjectBasic, PrintsTheWholeBasicProgram) {
 TEST(ExportProjectBasic, TheDefaultFirstRungAndAStrayArgument) {
   const RunResult result = RunTool("- basic");
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_NE(result.out.find("    if startButton==1&&stopButton==0 then\n        motorRelay=1;\n"),
-            std::string::npos);
+  EXPECT_NE(result.out.find("    if startButton==1&&stopButton==0 then\n        motorRelay=1;\n"), std::string::npos);
   EXPECT_TRUE(result.out.ends_with("    q7m_scan_time=getTicks(1)-q7m_tx;\nwend\n"));
 
   const RunResult extra = RunTool("- basic 1");
@@ -359,9 +356,10 @@ TEST(ExportProjectLegacy, ModularWritesTheFilesAndListsThemWithTheirSizes) {
   const std::string pump = Slurp(dir / "Pump.c");
   EXPECT_NE(pump.find("    // RUNG 1\n"), std::string::npos);
   EXPECT_NE(pump.find("    // RUNG 3\n"), std::string::npos);
-  EXPECT_NE(Slurp(dir / "main.c").find("    // Execute Ladder Rungs\n    call function(\"Pump\");\n"
-                                       "    call function(\"MainLogic\");\n    call function(\"Mixer_2\");\n\n"
-                                       "    // Update Outputs\n"),
+  EXPECT_NE(Slurp(dir / "main.c")
+                .find("    // Execute Ladder Rungs\n    call function(\"Pump\");\n"
+                      "    call function(\"MainLogic\");\n    call function(\"Mixer_2\");\n\n"
+                      "    // Update Outputs\n"),
             std::string::npos);
   fs::remove_all(dir);
 }
@@ -410,8 +408,7 @@ TEST(ExportProjectScript, PrintsTheStateAfterTheScript) {
   };
   for (const ScriptFileCase& c : cases) {
     SCOPED_TRACE(c.script);
-    const std::string project =
-        std::string(c.project) == "-" ? "-" : "'" + (kProjects / c.project).string() + "'";
+    const std::string project = std::string(c.project) == "-" ? "-" : "'" + (kProjects / c.project).string() + "'";
     const fs::path script = kScripts / (std::string(c.script) + ".script");
     const RunResult result = RunTool(project + " script '" + script.string() + "'");
     EXPECT_EQ(result.exitCode, 0);

@@ -28,9 +28,7 @@ namespace q7m::gui {
 
 namespace {
 
-QString ToQt(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QColor Colour(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
@@ -56,9 +54,7 @@ std::optional<std::string> ToPath(const std::optional<QString>& chosen) {
 }  // namespace
 
 MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs)
-    : QWidget(nullptr),
-      document_(*this),
-      dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>()) {
+    : QWidget(nullptr), document_(*this), dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>()) {
   Layout();
   CreateControls();
 }
@@ -72,8 +68,8 @@ void MainWindow::Layout() {
   setPalette(palette);
   setAutoFillBackground(true);
   setWindowTitle(QStringLiteral("Q7M Ladder Editor"));
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   // The client area is fixed; the window is neither resizable nor ever
   // larger than it.
   setFixedSize(1468, 658);
@@ -136,8 +132,7 @@ void MainWindow::CreateControls() {
         rungList_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         // Every row is one line of the same font.
         rungList_->setUniformItemSizes(true);
-        connect(rungList_, &QListWidget::itemSelectionChanged, this,
-                &MainWindow::RungList_SelectionChanged);
+        connect(rungList_, &QListWidget::itemSelectionChanged, this, &MainWindow::RungList_SelectionChanged);
         widget = rungList_;
         break;
     }

@@ -36,8 +36,7 @@ QPoint PreviewWindowPosition(const QRect& available, const QRect& mainWindow, co
   // The window is about as high as the canvas, so it keeps its distance from
   // the main window's bottom edge rather than from the canvas's top edge;
   // that also holds while the platform does not yet know the title bars.
-  const QPoint overCanvas(canvas.right() + 1 - kGap - window.width(),
-                          mainWindow.bottom() + 1 - kGap - window.height());
+  const QPoint overCanvas(canvas.right() + 1 - kGap - window.width(), mainWindow.bottom() + 1 - kGap - window.height());
   return Fit(overCanvas, window, available);
 }
 

@@ -19,7 +19,6 @@ QPoint MainWindowPosition(const QRect& available, const QSize& window);
 // the available area has room for it there; else over the lower right of the
 // canvas, clear of the toolbar and the editor fields above the canvas. Moved
 // into the available area where it would reach beyond it.
-QPoint PreviewWindowPosition(const QRect& available, const QRect& mainWindow, const QRect& canvas,
-                             const QSize& window);
+QPoint PreviewWindowPosition(const QRect& available, const QRect& mainWindow, const QRect& canvas, const QSize& window);
 
 }  // namespace q7m::gui

@@ -10,8 +10,7 @@
 
 namespace q7m::gui {
 
-LadderCanvasWidget::LadderCanvasWidget(Document& document, QWidget* parent)
-    : QWidget(parent), document_(document) {
+LadderCanvasWidget::LadderCanvasWidget(Document& document, QWidget* parent) : QWidget(parent), document_(document) {
   // The paint covers the whole surface; nothing needs erasing first.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }

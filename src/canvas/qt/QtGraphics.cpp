@@ -49,8 +49,7 @@ void QtGraphics::DrawRect(double x, double y, double width, double height) {
 }
 
 // The arcs are given as diameters; the painter takes radii.
-void QtGraphics::DrawRoundRect(double x, double y, double width, double height, double arcWidth,
-                               double arcHeight) {
+void QtGraphics::DrawRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) {
   UseOutline();
   painter_.drawRoundedRect(QRectF(x, y, width, height), arcWidth / 2, arcHeight / 2);
 }
@@ -65,8 +64,7 @@ void QtGraphics::FillRect(double x, double y, double width, double height) {
   painter_.drawRect(QRectF(x, y, width, height));
 }
 
-void QtGraphics::FillRoundRect(double x, double y, double width, double height, double arcWidth,
-                               double arcHeight) {
+void QtGraphics::FillRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) {
   UseFill();
   painter_.drawRoundedRect(QRectF(x, y, width, height), arcWidth / 2, arcHeight / 2);
 }

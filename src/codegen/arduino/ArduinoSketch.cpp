@@ -62,15 +62,9 @@ class Globals {
   void Write(std::string& body) const {
     for (const Global& g : list_) {
       switch (g.type) {
-        case GlobalType::Pin:
-          body += "const int ";
-          break;
-        case GlobalType::Text:
-          body += "String ";
-          break;
-        case GlobalType::Number:
-          body += ticks_.contains(g.name) ? "unsigned long " : "double ";
-          break;
+        case GlobalType::Pin: body += "const int "; break;
+        case GlobalType::Text: body += "String "; break;
+        case GlobalType::Number: body += ticks_.contains(g.name) ? "unsigned long " : "double "; break;
       }
       AppendLine(body, 0, {g.name, " = ", g.value, ";"});
     }

@@ -15,9 +15,7 @@ namespace q7m {
 namespace {
 
 // Characters that no blank may stand before.
-bool IsTightPunctuation(char c) {
-  return c == '{' || c == '}' || c == ';' || c == '(' || c == ')' || c == ',';
-}
+bool IsTightPunctuation(char c) { return c == '{' || c == '}' || c == ';' || c == '(' || c == ')' || c == ','; }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 

@@ -11,8 +11,7 @@ namespace q7m::basic {
 namespace {
 
 // One statement, run while the condition holds.
-void GuardedStatement(std::string& code, std::string_view cond,
-                      std::initializer_list<std::string_view> statement) {
+void GuardedStatement(std::string& code, std::string_view cond, std::initializer_list<std::string_view> statement) {
   LineWriter line(code);
   line(1, {"if ", cond, " then"});
   line(2, statement);
@@ -65,8 +64,7 @@ void SequencerResetBlock(std::string& code, const LadderElement& e, std::string_
 void IncludeFileBlock(std::string& code, const LadderElement& e, std::string_view cond) {
   LineWriter line(code);
   line(1, {"if ", cond, " then"});
-  AppendIncludedText(code, IncludedQ7MFileText(Trim(e.PresetMS)), 2,
-                     "// Include file was empty or could not be read.");
+  AppendIncludedText(code, IncludedQ7MFileText(Trim(e.PresetMS)), 2, "// Include file was empty or could not be read.");
   line(1, {"endif"});
   line.Empty();
 }
@@ -90,8 +88,7 @@ void SetDoubleBlock(std::string& code, const LadderElement& e, std::string_view 
 
 // The text as typed, escaped, not trimmed.
 void SetStringBlock(std::string& code, const LadderElement& e, std::string_view cond) {
-  GuardedStatement(code, cond,
-                   {"let ", CleanBASStringName(e.LabelText), "=\"", EscapeQ7MString(e.PresetMS), "\";"});
+  GuardedStatement(code, cond, {"let ", CleanBASStringName(e.LabelText), "=\"", EscapeQ7MString(e.PresetMS), "\";"});
 }
 
 // SET latches, RESET unlatches, any other mode makes the tag follow the

@@ -48,8 +48,8 @@ void BasicDebounceFilter(std::vector<std::string>& lines, std::string_view tag, 
 
 // The fields in the order they are saved and put back.
 constexpr std::array kSavedFields = {
-    Field::LabelField,         Field::GPIOField,     Field::TimerPresetField, Field::AnalogChannelField,
-    Field::TempSensorField,    Field::DebounceField, Field::RungCommentField,
+    Field::LabelField,      Field::GPIOField,     Field::TimerPresetField, Field::AnalogChannelField,
+    Field::TempSensorField, Field::DebounceField, Field::RungCommentField,
 };
 
 // Keeps the current rung index, the selection and the field texts from its

@@ -56,8 +56,8 @@ void AppendHeader(std::string& code, std::int64_t rungNumber, std::string_view c
 
 }  // namespace
 
-void AppendRungQ7MBasic(std::string& code, const std::vector<LadderElement>& elements,
-                        std::int64_t rungNumber, std::string_view comment) {
+void AppendRungQ7MBasic(std::string& code, const std::vector<LadderElement>& elements, std::int64_t rungNumber,
+                        std::string_view comment) {
   // The elements of each kind, in element order.
   std::array<std::vector<const LadderElement*>, kKindCount + 1> byKind;
   for (const LadderElement& e : elements) {

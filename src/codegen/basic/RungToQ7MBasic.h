@@ -18,12 +18,11 @@ class Document;
 //
 // Loads the rung into doc.Elements (LoadRungText) and leaves it loaded: a
 // caller that translates rungs loads the current rung again when it is done.
-std::string RungToQ7MBasic(Document& doc, std::string_view rungText, std::int64_t rungNumber,
-                           std::string_view comment);
+std::string RungToQ7MBasic(Document& doc, std::string_view rungText, std::int64_t rungNumber, std::string_view comment);
 
 // Appends the Q7M Basic code of a rung already decoded to the code; leaves
 // the document alone.
-void AppendRungQ7MBasic(std::string& code, const std::vector<LadderElement>& elements,
-                        std::int64_t rungNumber, std::string_view comment);
+void AppendRungQ7MBasic(std::string& code, const std::vector<LadderElement>& elements, std::int64_t rungNumber,
+                        std::string_view comment);
 
 }  // namespace q7m

@@ -15,8 +15,7 @@ void IncludeFileBlock(std::string& code, const LadderElement& e, std::string_vie
   line(1, {"// Source: ", path});
   line(1, {"if(", cond, "){"});
   line(2, {"// Q7M_VERBATIM_LOOP_BEGIN"});
-  AppendIncludedText(code, IncludedQ7MFileText(path), 2,
-                     "// Include file was empty or could not be read.");
+  AppendIncludedText(code, IncludedQ7MFileText(path), 2, "// Include file was empty or could not be read.");
   line(2, {"// Q7M_VERBATIM_LOOP_END"});
   line(1, {"}"});
   line.Empty();

@@ -10,15 +10,11 @@ namespace {
 // stays.
 bool IsCompactionSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-bool IsNameCharText(std::string_view character) {
-  return character.size() == 1 && IsNameChar(character[0]);
-}
+bool IsNameCharText(std::string_view character) { return character.size() == 1 && IsNameChar(character[0]); }
 
 }  // namespace
 
-bool NeedsSpace(std::string_view left, std::string_view right) {
-  return IsNameCharText(left) && IsNameCharText(right);
-}
+bool NeedsSpace(std::string_view left, std::string_view right) { return IsNameCharText(left) && IsNameCharText(right); }
 
 std::string ObfuscateQ7MC(std::string_view text) {
   std::string result;

@@ -62,8 +62,7 @@ void CtdBlock(std::string& code, const LadderElement& e, std::string_view cond) 
 
 // Clears the counter of that tag while the rung condition holds.
 void CounterResetBlock(std::string& code, const LadderElement& e, std::string_view cond) {
-  ClearVariablesBlock(code, "// Counter reset: ", CleanName(e.LabelText), cond,
-                      {"_count", "_done", "_prev"});
+  ClearVariablesBlock(code, "// Counter reset: ", CleanName(e.LabelText), cond, {"_count", "_done", "_prev"});
 }
 
 }  // namespace q7m::rungc

@@ -188,7 +188,8 @@ std::string ModularMainFromCalls(std::string_view programText, const std::vector
   const std::string outputsMarker = Indent(1) + "// Update Outputs";
   const std::size_t execute = FindIgnoreCase(programText, executeMarker);
   const std::size_t outputs = FindIgnoreCase(programText, outputsMarker);
-  if (execute == std::string_view::npos || outputs == std::string_view::npos || outputs < execute + executeMarker.size()) {
+  if (execute == std::string_view::npos || outputs == std::string_view::npos ||
+      outputs < execute + executeMarker.size()) {
     return std::string(programText);
   }
   std::string main(programText.substr(0, execute + executeMarker.size()));

@@ -33,21 +33,16 @@ std::span<const std::string_view> MemoryOf(Kind kind) {
     case Kind::TOF:
     case Kind::TP:
     case Kind::RTO:
-    case Kind::TIMER_RESTART:
-      return kTimerMemory;
+    case Kind::TIMER_RESTART: return kTimerMemory;
     case Kind::CTU:
     case Kind::CTD:
-    case Kind::CTR_RESET:
-      return kCounterMemory;
-    case Kind::ONE_SHOT:
-      return kOneShotMemory;
+    case Kind::CTR_RESET: return kCounterMemory;
+    case Kind::ONE_SHOT: return kOneShotMemory;
     case Kind::SEQUENCER:
     case Kind::SEQ_RESET:
     case Kind::SEQ_STEP:
-    case Kind::SEQ_DONE:
-      return kSequencerMemory;
-    default:
-      return {};
+    case Kind::SEQ_DONE: return kSequencerMemory;
+    default: return {};
   }
 }
 
@@ -59,10 +54,8 @@ bool DeclaresNoTag(Kind kind) {
     case Kind::INCLUDE_FILE:
     case Kind::INCLUDE_PRELOOP_FILE:
     case Kind::PRINT:
-    case Kind::PRINT_DOUBLE:
-      return true;
-    default:
-      return false;
+    case Kind::PRINT_DOUBLE: return true;
+    default: return false;
   }
 }
 
@@ -85,8 +78,7 @@ std::string IncludeInitBlock(const LadderElement& e, const CollectionTexts& text
   AppendLine(block, 0, {"// Include init file: ", title});
   AppendLine(block, 0, {"// Source: ", path});
   if (!texts.includeInitBegin.empty()) AppendLine(block, 0, {texts.includeInitBegin});
-  AppendIncludedText(block, IncludedQ7MFileText(path), 0,
-                     "// Include init file was empty or could not be read.");
+  AppendIncludedText(block, IncludedQ7MFileText(path), 0, "// Include init file was empty or could not be read.");
   if (!texts.includeInitEnd.empty()) AppendLine(block, 0, {texts.includeInitEnd});
   return block;
 }
@@ -123,17 +115,10 @@ class Collector {
         c_.ReadsAnalogInput = true;
         c_.AnalogReadLines.Add(texts_.analogReadLine(tag, ValidADCChannel(window_, e.GPIO)));
         break;
-      case Kind::TEMP:
-        c_.TemperatureReadLines.Add(texts_.temperatureReadLine(tag, ValidTempSensor(e.GPIO)));
-        break;
-      case Kind::PRELOOP_FUNC:
-        c_.PreLoopLines.Add(texts_.preLoopLine(tag));
-        break;
-      case Kind::INCLUDE_PRELOOP_FILE:
-        c_.IncludeInitBlocks.Add(IncludeInitBlock(e, texts_));
-        break;
-      default:
-        break;
+      case Kind::TEMP: c_.TemperatureReadLines.Add(texts_.temperatureReadLine(tag, ValidTempSensor(e.GPIO))); break;
+      case Kind::PRELOOP_FUNC: c_.PreLoopLines.Add(texts_.preLoopLine(tag)); break;
+      case Kind::INCLUDE_PRELOOP_FILE: c_.IncludeInitBlocks.Add(IncludeInitBlock(e, texts_)); break;
+      default: break;
     }
   }
 
@@ -184,9 +169,7 @@ std::string CTemperatureReadLine(std::string_view tag, std::string_view sensor) 
   return std::string(tag) + "=get_temperature(" + std::string(sensor) + ");";
 }
 
-std::string CPreLoopLine(std::string_view tag) {
-  return "call function(\"" + std::string(tag) + "\");";
-}
+std::string CPreLoopLine(std::string_view tag) { return "call function(\"" + std::string(tag) + "\");"; }
 
 void CDebounceFilter(std::vector<std::string>& lines, std::string_view tag, std::string_view ms) {
   const std::string t(tag);
@@ -204,12 +187,9 @@ void CDebounceFilter(std::vector<std::string>& lines, std::string_view tag, std:
 
 const CollectionTexts& Q7MCCollectionTexts() {
   static const CollectionTexts texts{
-      &CleanStringName,
-      &CAnalogReadLine,
-      &CTemperatureReadLine,
-      &CPreLoopLine,
-      &CDebounceFilter,
-      "// Q7M_VERBATIM_INIT_BEGIN",
+      &CleanStringName,           &CAnalogReadLine,
+      &CTemperatureReadLine,      &CPreLoopLine,
+      &CDebounceFilter,           "// Q7M_VERBATIM_INIT_BEGIN",
       "// Q7M_VERBATIM_INIT_END",
   };
   return texts;
@@ -234,8 +214,7 @@ std::size_t ProgramTextSizeGuess(const std::vector<std::string>& rungTexts) {
   return size;
 }
 
-ProgramCollections CollectProgram(WindowServices& window, const DecodedRungs& rungs,
-                                  const CollectionTexts& texts) {
+ProgramCollections CollectProgram(WindowServices& window, const DecodedRungs& rungs, const CollectionTexts& texts) {
   Collector collector(window, texts);
   std::size_t elements = 0;
   for (const std::vector<LadderElement>& rung : rungs) elements += rung.size();

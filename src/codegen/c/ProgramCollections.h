@@ -107,7 +107,6 @@ std::size_t ProgramTextSizeGuess(const std::vector<std::string>& rungTexts);
 // Walks every element of the decoded rungs and gathers the collections. An
 // analog channel outside 0 to 3 shows the window's message once for each
 // such element.
-ProgramCollections CollectProgram(WindowServices& window, const DecodedRungs& rungs,
-                                  const CollectionTexts& texts);
+ProgramCollections CollectProgram(WindowServices& window, const DecodedRungs& rungs, const CollectionTexts& texts);
 
 }  // namespace q7m

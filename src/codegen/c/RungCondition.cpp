@@ -41,38 +41,25 @@ std::string FinishGroup(std::string expression) {
 
 }  // namespace
 
-std::string ContactExpression(std::string_view kind, std::string_view tagArgument,
-                              std::string_view value) {
+std::string ContactExpression(std::string_view kind, std::string_view tagArgument, std::string_view value) {
   const std::string tag = CleanName(tagArgument);
   switch (KindFromCode(kind)) {
     case Kind::NC:
-    case Kind::STATE_NC:
-      return tag + "==0";
-    case Kind::EDGE_RISE:
-      return "(" + tag + "==1&&" + tag + "_last==0)";
-    case Kind::EDGE_FALL:
-      return "(" + tag + "==0&&" + tag + "_last==1)";
+    case Kind::STATE_NC: return tag + "==0";
+    case Kind::EDGE_RISE: return "(" + tag + "==1&&" + tag + "_last==0)";
+    case Kind::EDGE_FALL: return "(" + tag + "==0&&" + tag + "_last==1)";
     case Kind::TIMER_NO:
     case Kind::COUNTER_NO:
-    case Kind::SEQ_DONE:
-      return tag + "_done==1";
+    case Kind::SEQ_DONE: return tag + "_done==1";
     case Kind::TIMER_NC:
-    case Kind::COUNTER_NC:
-      return tag + "_done==0";
-    case Kind::SEQ_STEP:
-      return Compare(tag + "_step", "==", value);
-    case Kind::GT:
-      return Compare(tag, ">", value);
-    case Kind::LT:
-      return Compare(tag, "<", value);
-    case Kind::EQ:
-      return Compare(tag, "==", value);
-    case Kind::GTE:
-      return Compare(tag, ">=", value);
-    case Kind::LTE:
-      return Compare(tag, "<=", value);
-    case Kind::NEQ:
-      return Compare(tag, "!=", value);
+    case Kind::COUNTER_NC: return tag + "_done==0";
+    case Kind::SEQ_STEP: return Compare(tag + "_step", "==", value);
+    case Kind::GT: return Compare(tag, ">", value);
+    case Kind::LT: return Compare(tag, "<", value);
+    case Kind::EQ: return Compare(tag, "==", value);
+    case Kind::GTE: return Compare(tag, ">=", value);
+    case Kind::LTE: return Compare(tag, "<=", value);
+    case Kind::NEQ: return Compare(tag, "!=", value);
     default:
       // NO, STATE_NO and every other kind text.
       return tag + "==1";
@@ -93,9 +80,7 @@ std::string GroupCondition(const std::vector<LadderElement>& elements, std::int6
   return FinishGroup(std::move(expression));
 }
 
-std::string GroupCondition(const Document& doc, std::int64_t group) {
-  return GroupCondition(doc.Elements, group);
-}
+std::string GroupCondition(const Document& doc, std::int64_t group) { return GroupCondition(doc.Elements, group); }
 
 std::vector<BranchGroup> BranchGroups(const std::vector<LadderElement>& elements) {
   std::vector<BranchGroup> groups;
@@ -107,8 +92,7 @@ std::vector<BranchGroup> BranchGroups(const std::vector<LadderElement>& elements
     JoinContact(groups[it->second].condition, e);
   }
   for (BranchGroup& g : groups) g.condition = FinishGroup(std::move(g.condition));
-  std::sort(groups.begin(), groups.end(),
-            [](const BranchGroup& a, const BranchGroup& b) { return a.group < b.group; });
+  std::sort(groups.begin(), groups.end(), [](const BranchGroup& a, const BranchGroup& b) { return a.group < b.group; });
   return groups;
 }
 

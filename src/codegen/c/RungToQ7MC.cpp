@@ -69,8 +69,7 @@ void AppendHeader(std::string& code, std::int64_t rungNumber, std::string_view c
   AppendLine(code, 1, {kCommentRule});
   AppendLine(code, 1, {"// RUNG ", number});
   if (!cleaned.empty()) AppendLine(code, 1, {"// ", cleaned});
-  AppendLine(code, 1,
-             {"// Parallel contacts in the same branch group are ORed. Edge contacts are true for one scan."});
+  AppendLine(code, 1, {"// Parallel contacts in the same branch group are ORed. Edge contacts are true for one scan."});
   AppendLine(code, 1, {kCommentRule});
 }
 
@@ -96,14 +95,12 @@ void AppendRungQ7MC(std::string& code, const std::vector<LadderElement>& element
     for (const LadderElement* e : outputs[row]) write(code, *e, cond);
   }
   if (!hasOutput) {
-    AppendLine(code, 1,
-               {"// Rung ", IntToText(rungNumber), " has no coil, timer, or counter output."});
+    AppendLine(code, 1, {"// Rung ", IntToText(rungNumber), " has no coil, timer, or counter output."});
     AppendEmptyLine(code);
   }
 }
 
-std::string RungToQ7MC(Document& doc, std::string_view rungText, std::int64_t rungNumber,
-                       std::string_view comment) {
+std::string RungToQ7MC(Document& doc, std::string_view rungText, std::int64_t rungNumber, std::string_view comment) {
   doc.LoadRungText(rungText);
   std::string code;
   AppendRungQ7MC(code, doc.Elements, rungNumber, comment);

@@ -18,8 +18,7 @@ class Document;
 //
 // Loads the rung into doc.Elements (LoadRungText) and leaves it loaded: a
 // caller that translates rungs loads the current rung again when it is done.
-std::string RungToQ7MC(Document& doc, std::string_view rungText, std::int64_t rungNumber,
-                       std::string_view comment);
+std::string RungToQ7MC(Document& doc, std::string_view rungText, std::int64_t rungNumber, std::string_view comment);
 
 // Appends the C-dialect code of a rung already decoded to the code; leaves
 // the document alone.

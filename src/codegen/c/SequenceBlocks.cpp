@@ -52,8 +52,7 @@ void SequencerBlock(std::string& code, const LadderElement& e, std::string_view 
 
 // Puts the sequencer of that tag back to step 0 while the condition holds.
 void SequencerResetBlock(std::string& code, const LadderElement& e, std::string_view cond) {
-  ClearVariablesBlock(code, "// Sequencer reset: ", CleanName(e.LabelText), cond,
-                      {"_step", "_done", "_prev"});
+  ClearVariablesBlock(code, "// Sequencer reset: ", CleanName(e.LabelText), cond, {"_step", "_done", "_prev"});
 }
 
 }  // namespace q7m::rungc

@@ -27,8 +27,7 @@ VariablesWindow* VariablesWindow::variablesWindow() {
 VariablesWindow* VariablesWindow::OpenWindow() { return Open().data(); }
 
 VariablesWindow::VariablesWindow()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint) {
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   // Closed by its close button, it is gone; the next report makes a new one.
   setAttribute(Qt::WA_DeleteOnClose);
   Layout();

@@ -1,11 +1,11 @@
 #include "app/qt/Dialogs.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "support/TempFolder.h"
 #include "support/qt/QtTestSupport.h"

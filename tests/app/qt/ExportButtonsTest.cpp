@@ -1,5 +1,5 @@
-#include <QPushButton>
 #include <gtest/gtest.h>
+#include <QPushButton>
 
 #include "app/Commands.h"
 #include "support/TempFolder.h"

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
@@ -8,7 +9,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
-#include <gtest/gtest.h>
 #include <map>
 #include <set>
 
@@ -21,8 +21,8 @@
 namespace q7m {
 namespace {
 
-using gui::ControlKind;
 using gui::ControlDef;
+using gui::ControlKind;
 
 QColor Rgb(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
@@ -37,9 +37,7 @@ void ExpectBuiltAsSpecified(QWidget* widget, const ControlDef& control) {
   EXPECT_EQ(widget->isEnabled(), !control.Disabled());
   EXPECT_EQ(widget->font().bold(), control.Bold());
   switch (control.kind) {
-    case ControlKind::Canvas:
-      EXPECT_NE(qobject_cast<gui::LadderCanvasWidget*>(widget), nullptr);
-      break;
+    case ControlKind::Canvas: EXPECT_NE(qobject_cast<gui::LadderCanvasWidget*>(widget), nullptr); break;
     case ControlKind::Label: {
       auto* label = qobject_cast<QLabel*>(widget);
       ASSERT_NE(label, nullptr);
@@ -136,7 +134,8 @@ TEST_P(KnownControls, HaveTheirPlaceTextAndState) {
   const KnownControl& c = GetParam();
   const ControlDef* control = gui::FindControlSpec(c.name);
   ASSERT_NE(control, nullptr);
-  EXPECT_EQ(QRect(control->left, control->top, control->width, control->height), QRect(c.left, c.top, c.width, c.height));
+  EXPECT_EQ(QRect(control->left, control->top, control->width, control->height),
+            QRect(c.left, c.top, c.width, c.height));
   EXPECT_EQ(control->text, c.text);
   EXPECT_EQ(control->Hidden(), c.hidden);
   EXPECT_EQ(control->Disabled(), !c.enabled);
@@ -220,8 +219,8 @@ TEST(MainWindowControls, BoldLabelsAndBlackLabels) {
                                    "AllRungsPreviewLabel", "TimersGroupLabel1", "AnalogGroupLabel1", "CoilsGroupLabel1",
                                    "AnalogGroupLabel2", "CoilsGroupLabel2", "AnalogGroupLabel3"}));
   EXPECT_EQ(NamesWhere([](const ControlDef& s) { return s.kind == ControlKind::Label && s.textColour == 0; }),
-            (std::set<std::string>{"CountersGroupLabel", "BranchesGroupLabel", "ADCChannelLabel",
-                                   "CompareValueLabel", "AllRungsPreviewLabel", "TempSensorLabel"}));
+            (std::set<std::string>{"CountersGroupLabel", "BranchesGroupLabel", "ADCChannelLabel", "CompareValueLabel",
+                                   "AllRungsPreviewLabel", "TempSensorLabel"}));
 }
 
 TEST(MainWindowControls, EveryPushButtonAndNoOtherControlHasACommand) {
@@ -231,8 +230,7 @@ TEST(MainWindowControls, EveryPushButtonAndNoOtherControlHasACommand) {
   }
   const std::set<std::string> buttons =
       NamesWhere([](const ControlDef& s) { return s.kind == ControlKind::PushButton; });
-  EXPECT_EQ(commands, std::multiset<std::string>(buttons.begin(), buttons.end()))
-      << "one command for each push button";
+  EXPECT_EQ(commands, std::multiset<std::string>(buttons.begin(), buttons.end())) << "one command for each push button";
 }
 
 // What a control leaves for its text, from its width: the style's frame and
@@ -267,8 +265,7 @@ int RoomForText(QWidget* widget, ControlKind kind) {
       constexpr int kLineEditInnerMargin = 2;
       return contents.marginsRemoved(field->textMargins()).width() - 2 * kLineEditInnerMargin;
     }
-    default:
-      return widget->width();
+    default: return widget->width();
   }
 }
 

@@ -2,12 +2,12 @@
 // any sequence of commands they show exactly what rebuilding them from
 // nothing shows: every row text, the selected row and the preview text.
 
+#include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextDocument>
-#include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
@@ -62,8 +62,8 @@ const RefreshCase kCases[] = {
     {"LoadTheSameNumberOfRungs", {"row 3", "load 5"}},
     {"SelectRows", {"row 0", "row 4", "row 2"}},
     {"EditElements", {"row 1", "AddNOButton", "canvas", "DeleteButton", "AddCoilButton"}},
-    {"CommentRungs", {"comment a comment longer than twenty-four letters", "row 0", "comment", "row 4",
-                      "comment  padded  "}},
+    {"CommentRungs",
+     {"comment a comment longer than twenty-four letters", "row 0", "comment", "row 4", "comment  padded  "}},
     {"TypedTextIsReplacedByAnEdit", {"type [typed]", "AddNOButton"}},
     {"TypedTextIsReplacedByARebuild", {"type-first typed\nlines ", "type more", "refresh"}},
     {"AnErasedPreviewIsRebuilt", {"erase", "refresh", "erase", "row 3"}},

@@ -1,8 +1,8 @@
 #include "app/qt/WindowPlacement.h"
 
+#include <gtest/gtest.h>
 #include <QGuiApplication>
 #include <QScreen>
-#include <gtest/gtest.h>
 #include <ostream>
 
 #include "preview/qt/RungsPreviewWindow.h"

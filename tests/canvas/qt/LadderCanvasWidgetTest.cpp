@@ -38,8 +38,8 @@ QImage Picture(gui::LadderCanvasWidget* canvas) {
 // Presses the left button at a position that need not be a whole pixel;
 // returns whether the canvas took the press.
 bool PressAt(QWidget* canvas, QPointF at) {
-  QMouseEvent press(QEvent::MouseButtonPress, at, canvas->mapToGlobal(at), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, at, canvas->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
   press.setAccepted(false);
   QApplication::sendEvent(canvas, &press);
   return press.isAccepted();
@@ -67,14 +67,12 @@ TEST(LadderCanvasWidget, ClickSelectsTheElementAndShowsItsValues) {
 
   QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(155, 135));
   EXPECT_EQ(window->document().SelectedIndex, 0);
-  EXPECT_EQ(EditorFields(*window),
-            (std::array<std::string, 4>{"startButton", "13", "0", "1000"}));
+  EXPECT_EQ(EditorFields(*window), (std::array<std::string, 4>{"startButton", "13", "0", "1000"}));
   EXPECT_EQ(Picture(canvas).pixel(180, 146), kPatch);
 
   QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(1000, 135));
   EXPECT_EQ(window->document().SelectedIndex, 2);
-  EXPECT_EQ(EditorFields(*window),
-            (std::array<std::string, 4>{"motorRelay", "15", "0", "1000"}));
+  EXPECT_EQ(EditorFields(*window), (std::array<std::string, 4>{"motorRelay", "15", "0", "1000"}));
   const QImage selectedCoil = Picture(canvas);
   EXPECT_EQ(selectedCoil.pixel(180, 146), kWhite);
   EXPECT_EQ(selectedCoil.pixel(970, 110), kPatch);  // the coil's highlight

@@ -42,23 +42,23 @@ TEST(CanvasRendering, DefaultRungShowsRailsRungLineAndGaps) {
   Document doc(window);
   doc.InitRung();
   const QImage image = Render(doc);
-  EXPECT_EQ(image.pixel(50, 50), kWhite);       // background
+  EXPECT_EQ(image.pixel(50, 50), kWhite);  // background
   EXPECT_EQ(image.pixel(0, 0), kWhite);
   EXPECT_EQ(image.pixel(1197, 416), kWhite);
-  EXPECT_EQ(image.pixel(85, 100), kWire);       // left rail
-  EXPECT_EQ(image.pixel(1113, 300), kWire);     // right rail
-  EXPECT_EQ(image.pixel(85, 30), kWhite);       // above the rails
-  EXPECT_EQ(image.pixel(85, 370), kWhite);      // below them
-  EXPECT_EQ(image.pixel(600, 135), kWire);      // rung line
-  EXPECT_EQ(image.pixel(145, 135), kWhite);     // gap of group 0
+  EXPECT_EQ(image.pixel(85, 100), kWire);    // left rail
+  EXPECT_EQ(image.pixel(1113, 300), kWire);  // right rail
+  EXPECT_EQ(image.pixel(85, 30), kWhite);    // above the rails
+  EXPECT_EQ(image.pixel(85, 370), kWhite);   // below them
+  EXPECT_EQ(image.pixel(600, 135), kWire);   // rung line
+  EXPECT_EQ(image.pixel(145, 135), kWhite);  // gap of group 0
   EXPECT_EQ(image.pixel(170, 135), kWhite);
-  EXPECT_EQ(image.pixel(390, 135), kWhite);     // gap of group 1
+  EXPECT_EQ(image.pixel(390, 135), kWhite);  // gap of group 1
   // the rails and the rung line are 3 pixels wide
   EXPECT_EQ(CountInColumn(image, 600, 120, 150, kWire), 3);
   int railWidth = 0;
   for (int x = 75; x <= 95; ++x) railWidth += image.pixel(x, 200) == kWire ? 1 : 0;
   EXPECT_EQ(railWidth, 3);
-  EXPECT_EQ(image.pixel(180, 146), kWhite);     // nothing selected
+  EXPECT_EQ(image.pixel(180, 146), kWhite);  // nothing selected
 }
 
 TEST(CanvasRendering, SelectionPatchLiesUnderTheSelectedContact) {
@@ -69,7 +69,7 @@ TEST(CanvasRendering, SelectionPatchLiesUnderTheSelectedContact) {
   const QImage image = Render(doc);
   EXPECT_EQ(image.pixel(180, 146), kPatch);
   EXPECT_EQ(image.pixel(140, 121), kPatch);
-  EXPECT_EQ(image.pixel(132, 135), kWire);      // just left of the patch: the rung line
+  EXPECT_EQ(image.pixel(132, 135), kWire);  // just left of the patch: the rung line
   // rounded corners: the corner pixel stays white, one pixel in is patch
   EXPECT_EQ(image.pixel(133, 119), kWhite);
   EXPECT_EQ(image.pixel(134, 120), kPatch);

@@ -436,7 +436,8 @@ TEST_P(SketchCommandTest, CancellingWritesNothingAndSaysNothing) {
 }
 
 TEST_P(SketchCommandTest, SavesTheSketchAndConfirms) {
-  const std::string path = Write(GetParam().fileName, "an older sketch, longer than the new one" + std::string(10000, '.'));
+  const std::string path =
+      Write(GetParam().fileName, "an older sketch, longer than the new one" + std::string(10000, '.'));
   window.AnswerNextDialog(path);
   GetParam().press(doc);
   EXPECT_EQ(window.messages, std::vector<std::string>{GetParam().message});

@@ -204,7 +204,7 @@ WHILE(1){
 }
 )"));
   EXPECT_EQ(LoopLines(body), (Strings{"    q7m_tx=millis();", "    // RUNG 1", "    if(x==1){",
-                                 "    digitalWrite(x_pin, HIGH);", "    }", "        msg=\"on\";"}));
+                                      "    digitalWrite(x_pin, HIGH);", "    }", "        msg=\"on\";"}));
 }
 
 TEST(ArduinoSketchBody, WithoutAScanLoopTheLoopIsEmpty) {
@@ -357,10 +357,10 @@ while(1){
     y=2;
 }
 )"));
-  EXPECT_EQ(LoopLines(body), (Strings{"    // Braces { in a comment", "    // Source: C:\\{data}\\loop.txt",
-                                 "    if(go==1){", "    Serial.println(\"Print \\\"{\\\" now, not } // a comment\");",
-                                 "        note=\"}\";", "    }", "    // A closing } brace", "    if(go==1){",
-                                 "        x=1;", "    }", "    y=2;"}));
+  EXPECT_EQ(LoopLines(body),
+            (Strings{"    // Braces { in a comment", "    // Source: C:\\{data}\\loop.txt", "    if(go==1){",
+                     "    Serial.println(\"Print \\\"{\\\" now, not } // a comment\");", "        note=\"}\";", "    }",
+                     "    // A closing } brace", "    if(go==1){", "        x=1;", "    }", "    y=2;"}));
   EXPECT_EQ(SetupLines(body), Strings{});
   EXPECT_EQ(GlobalLines(body), Strings{});
 }
@@ -432,8 +432,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, GlobalDeclarations, ::testing::Values(
 // clang-format on
 
 TEST_F(ArduinoSketchTest, EveryTimingVariableOfAProjectIsUnsignedLong) {
-  Project({"NO|in|2|0|OUT|1000|20;TON|on||1|OUT|500|0;RTO|total||1|OUT|900|0;TOF|off||1|OUT|100|0;"
-           "TP|pulse||1|OUT|100|0;TIMER_RESTART|total||1|OUT|1000|0;COIL|out|3|1|OUT|1000|0"});
+  Project(
+      {"NO|in|2|0|OUT|1000|20;TON|on||1|OUT|500|0;RTO|total||1|OUT|900|0;TOF|off||1|OUT|100|0;"
+       "TP|pulse||1|OUT|100|0;TIMER_RESTART|total||1|OUT|1000|0;COIL|out|3|1|OUT|1000|0"});
   Strings unsignedLong;
   for (const std::string& line : GlobalLines(ArduinoProjectText(doc))) {
     if (line.starts_with("unsigned long ")) unsignedLong.push_back(line.substr(14, line.find(' ', 14) - 14));

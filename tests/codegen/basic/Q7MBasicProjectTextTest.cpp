@@ -250,15 +250,16 @@ TEST_F(Q7MBasicProjectTextTest, ADCSetUpIsWrittenOnceOrNotAtAll) {
 TEST_F(Q7MBasicProjectTextTest, AnOutOfRangeChannelIsReportedOncePerElementAndReadsChannelZero) {
   Load("RUNG 1\nAIN|a|7|0|OUT|1000|0;AIN|a|9|0|OUT|1000|0\n\n");
   const std::string text = Build();
-  EXPECT_EQ(window.messages, (std::vector<std::string>{std::string(kAdcChannelMessage),
-                                                       std::string(kAdcChannelMessage)}));
+  EXPECT_EQ(window.messages,
+            (std::vector<std::string>{std::string(kAdcChannelMessage), std::string(kAdcChannelMessage)}));
   EXPECT_NE(text.find(Code("    // Read Analog Inputs\n    a=readADCMV(0);\n\n")), std::string::npos);
   EXPECT_NE(text.find(Code("// Initialize ADC\n")), std::string::npos);
 }
 
 TEST_F(Q7MBasicProjectTextTest, ScanVariableNamesInAnyLetterCaseAreNotDeclaredAgain) {
-  Load("RUNG 1\nSET_DBL|Q7M_TX||0|OUT|5|0;SET_DBL|q7m_Tmp||0|OUT|5|0;SET_DBL|q7m_wait_time||0|OUT|5|0;"
-       "SET_DBL|speed||0|OUT|5|0\n\n");
+  Load(
+      "RUNG 1\nSET_DBL|Q7M_TX||0|OUT|5|0;SET_DBL|q7m_Tmp||0|OUT|5|0;SET_DBL|q7m_wait_time||0|OUT|5|0;"
+      "SET_DBL|speed||0|OUT|5|0\n\n");
   EXPECT_EQ(Between(Build(), "// Logic Variables", "// Configure Inputs"), Code(R"~(
 // Logic Variables
 q7m_wait_time=10;
@@ -272,8 +273,9 @@ speed=0;
 }
 
 TEST_F(Q7MBasicProjectTextTest, StringVariablesAreDeclaredEmptyAfterTheNumbers) {
-  Load("RUNG 1\nSET_STRING|msg||0|OUT|a|0;SET_STRING|$msg||0|OUT|b|0;SET_STRING|msg$||0|OUT|c|0;"
-       "SET_STRING|||0|OUT|d|0;SET_DBL|x||0|OUT|1|0\n\n");
+  Load(
+      "RUNG 1\nSET_STRING|msg||0|OUT|a|0;SET_STRING|$msg||0|OUT|b|0;SET_STRING|msg$||0|OUT|c|0;"
+      "SET_STRING|||0|OUT|d|0;SET_DBL|x||0|OUT|1|0\n\n");
   EXPECT_EQ(Between(Build(), "// Logic Variables", "// Configure Inputs"), Code(R"~(
 // Logic Variables
 q7m_wait_time=10;
@@ -368,8 +370,9 @@ TEST_F(Q7MBasicProjectTextTest, TheFirstDebouncedElementOfATagDecidesItsFilter) 
 }
 
 TEST_F(Q7MBasicProjectTextTest, PreLoopCallsOnceEach) {
-  Load("RUNG 1\nPRELOOP_FUNC|setup||0|OUT|1000|0;PRELOOP_FUNC|my init||0|OUT|1000|0\n\n"
-       "RUNG 2\nPRELOOP_FUNC|setup||0|OUT|1000|0\n\n");
+  Load(
+      "RUNG 1\nPRELOOP_FUNC|setup||0|OUT|1000|0;PRELOOP_FUNC|my init||0|OUT|1000|0\n\n"
+      "RUNG 2\nPRELOOP_FUNC|setup||0|OUT|1000|0\n\n");
   EXPECT_EQ(Between(Build(), "// Configure Outputs", "    q7m_tx=getTicks(1);"), Code(R"~(
 // Configure Outputs
 
@@ -425,8 +428,7 @@ class BasicIncludeInitTest : public testing::TempFolderTest {
 
   // One rung of INCLUDE_PRELOOP_FILE elements, each a title and a path, and
   // the program's text from the include section to the scan loop.
-  std::string IncludeSection(std::vector<std::pair<std::string, std::string>> includes,
-                             bool withPreLoopCall = false) {
+  std::string IncludeSection(std::vector<std::pair<std::string, std::string>> includes, bool withPreLoopCall = false) {
     doc.Elements.clear();
     for (const auto& [title, path] : includes) {
       doc.AddElement("INCLUDE_PRELOOP_FILE", title, "", -1, "OUT", path, "0");

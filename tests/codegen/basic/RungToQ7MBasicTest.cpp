@@ -17,8 +17,8 @@ namespace {
 using testing::Code;
 
 std::string Header(std::int64_t number, std::string_view commentLine = "") {
-  std::string text = "    //==================================================\n    // RUNG " +
-                     std::to_string(number) + "\n";
+  std::string text =
+      "    //==================================================\n    // RUNG " + std::to_string(number) + "\n";
   if (!commentLine.empty()) text += "    // " + std::string(commentLine) + "\n";
   text += "    //==================================================\n";
   return Code(text);
@@ -30,8 +30,7 @@ std::string NoOutput(std::int64_t number) {
 
 class RungToQ7MBasicTest : public ::testing::Test {
  protected:
-  std::string Translate(std::string_view rungText, std::int64_t number = 1,
-                        std::string_view comment = "") {
+  std::string Translate(std::string_view rungText, std::int64_t number = 1, std::string_view comment = "") {
     return RungToQ7MBasic(doc, rungText, number, comment);
   }
 
@@ -350,8 +349,7 @@ TEST_F(RungToQ7MBasicTest, ALineBreakInATextValueBecomesABlank) {
 // --- The frame ----------------------------------------------------------------
 
 TEST_F(RungToQ7MBasicTest, ARungWithoutContactsTestsOne) {
-  EXPECT_EQ(Translate("ONE_SHOT|p||0|OUT|1000|0;SEQUENCER|s||0|OUT|4|0;CTU|c||0|OUT|2|0"),
-            Header(1) + Code(R"~(
+  EXPECT_EQ(Translate("ONE_SHOT|p||0|OUT|1000|0;SEQUENCER|s||0|OUT|4|0;CTU|c||0|OUT|2|0"), Header(1) + Code(R"~(
     if 1&&c_prev==0 then
         c_count=c_count+1;
     endif
@@ -383,9 +381,9 @@ TEST_F(RungToQ7MBasicTest, ARungWithoutContactsTestsOne) {
 }
 
 TEST_F(RungToQ7MBasicTest, GroupsAreJoinedInAscendingOrder) {
-  const std::string code =
-      Translate("NO|a||5|OUT|1000|0;NO|b||0|OUT|1000|0;NO|c||2|OUT|1000|0;NC|d||0|OUT|1000|0;"
-                "COIL|q||6|SET|1000|0");
+  const std::string code = Translate(
+      "NO|a||5|OUT|1000|0;NO|b||0|OUT|1000|0;NO|c||2|OUT|1000|0;NC|d||0|OUT|1000|0;"
+      "COIL|q||6|SET|1000|0");
   EXPECT_EQ(code, Header(1) + Code(R"~(
     if (b==1||d==0)&&c==1&&a==1 then
         q=1;
@@ -404,8 +402,7 @@ TEST_F(RungToQ7MBasicTest, ContactsOfEveryKindMakeTheCondition) {
   const std::string code = Translate(
       "EDGE_RISE|r||0|OUT|1000|0;TIMER_NO|t||1|OUT|1000|0;SEQ_STEP|s||2|OUT|3|0;GTE|v||3|OUT|2.5|0;"
       "COIL|q||4|SET|1000|0");
-  EXPECT_NE(code.find(Code("    if (r==1&&r_last==0)&&t_done==1&&s_step==3&&v>=2.5 then\n")),
-            std::string::npos)
+  EXPECT_NE(code.find(Code("    if (r==1&&r_last==0)&&t_done==1&&s_step==3&&v>=2.5 then\n")), std::string::npos)
       << code;
 }
 

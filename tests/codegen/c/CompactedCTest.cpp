@@ -17,9 +17,7 @@ void PrintTo(const CompactCase& c, std::ostream* out) { *out << c.name; }
 
 class Compaction : public ::testing::TestWithParam<CompactCase> {};
 
-TEST_P(Compaction, SqueezesTheTextOntoOneLine) {
-  EXPECT_EQ(ObfuscateQ7MC(GetParam().text), GetParam().compacted);
-}
+TEST_P(Compaction, SqueezesTheTextOntoOneLine) { EXPECT_EQ(ObfuscateQ7MC(GetParam().text), GetParam().compacted); }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, Compaction, ::testing::Values(

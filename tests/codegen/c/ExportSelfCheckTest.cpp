@@ -84,9 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, SelfCheck, ::testing::Values(
 
 TEST(SelfCheck, EveryFindingEndsWithTheLineEnding) {
   const std::string result = ValidateQ7MCExport("}\n{");
-  EXPECT_EQ(result, std::string("Line 1: closing } appears before a matching opening {.") +
-                        std::string(kLineEnding) + "Export ended with 1 unmatched opening { brace(s)." +
-                        std::string(kLineEnding));
+  EXPECT_EQ(result, std::string("Line 1: closing } appears before a matching opening {.") + std::string(kLineEnding) +
+                        "Export ended with 1 unmatched opening { brace(s)." + std::string(kLineEnding));
 }
 
 // A line and its code part: the comment cut off, literals and their quotes

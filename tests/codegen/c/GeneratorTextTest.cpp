@@ -42,9 +42,7 @@ struct EscapeCase {
 
 class EscapeTest : public ::testing::TestWithParam<EscapeCase> {};
 
-TEST_P(EscapeTest, MakesTheTextSafeInsideQuotes) {
-  EXPECT_EQ(EscapeQ7MString(GetParam().text), GetParam().expected);
-}
+TEST_P(EscapeTest, MakesTheTextSafeInsideQuotes) { EXPECT_EQ(EscapeQ7MString(GetParam().text), GetParam().expected); }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
@@ -113,17 +111,14 @@ TEST_F(IncludedFileTextTest, AFileThatIsNotARegularFileGivesTheEmptyText) {
   EXPECT_EQ(IncludedQ7MFileText(fifo), "");
 }
 
-TEST_F(IncludedFileTextTest, AnEmptyFileGivesTheEmptyText) {
-  EXPECT_EQ(IncludedQ7MFileText(Write("empty.c", "")), "");
-}
+TEST_F(IncludedFileTextTest, AnEmptyFileGivesTheEmptyText) { EXPECT_EQ(IncludedQ7MFileText(Write("empty.c", "")), ""); }
 
 struct FileBytesCase {
   const char* name;
   std::string bytes;
 };
 
-class IncludedFileBytesTest : public testing::TempFolderTest,
-                              public ::testing::WithParamInterface<FileBytesCase> {};
+class IncludedFileBytesTest : public testing::TempFolderTest, public ::testing::WithParamInterface<FileBytesCase> {};
 
 // The reader gives the bytes as stored: line endings, blanks and all.
 TEST_P(IncludedFileBytesTest, ReadsTheFileByteForByte) {

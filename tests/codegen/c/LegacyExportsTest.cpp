@@ -64,8 +64,7 @@ TEST_P(SingleFileExport, AFindingRefusesTheExportBeforeAnyDialog) {
   GetParam().run(doc);
 
   EXPECT_TRUE(window.dialogs.empty());
-  EXPECT_EQ(window.messages,
-            std::vector<std::string>{std::string(kRefusal) + Lines({"", ""}) + Lines({finding})});
+  EXPECT_EQ(window.messages, std::vector<std::string>{std::string(kRefusal) + Lines({"", ""}) + Lines({finding})});
   EXPECT_EQ(EntryCount(), 0u);
 }
 
@@ -161,7 +160,8 @@ TEST_F(CompressedFile, TheDefaultFirstRungCompacted) {
 TEST_F(CompressedFile, CallsKeepTheirBlankAndEveryCommentIsGone) {
   const std::string include = Write("loop.txt", "  // from the file\n  x=1;\n");
   Project({"PRELOOP_FUNC|init||0|OUT|1000|0;NO|a||0|OUT|1000|0;FUNC|pump||1|OUT|1000|0;"
-           "INCLUDE_FILE|inc||1|OUT|" + include + "|0"},
+           "INCLUDE_FILE|inc||1|OUT|" +
+           include + "|0"},
           {"pump rung"});
   const std::string file = LegacyCompressedFileText(Q7MCProjectText(doc));
   const std::string second = file.substr(file.find(kLineEnding) + kLineEnding.size());

@@ -437,8 +437,7 @@ TEST_F(ModularExport, CharactersAFileNameCannotHoldBecomeUnderscores) {
 
   EXPECT_EQ(window.messages, std::vector<std::string>{Success(2)});
   EXPECT_NE(File("tank_1__fill_.c").find("// Function file: tank_1__fill_"), std::string::npos);
-  EXPECT_EQ(Calls(File("main.c")),
-            Lines({"    // Execute Ladder Rungs", "    call function(\"tank_1__fill_\");", ""}));
+  EXPECT_EQ(Calls(File("main.c")), Lines({"    // Execute Ladder Rungs", "    call function(\"tank_1__fill_\");", ""}));
 }
 
 // Group names that a file system would cut short, or take for a device:
@@ -540,9 +539,9 @@ TEST_F(ModularExport, AFailureNamesTheFileAndReplacesNothing) {
   Export();
 
   EXPECT_EQ(window.messages,
-            std::vector<std::string>{"Legacy modular export did not complete. Files written before the failure: 0 of 2." +
-                                     Lines({"", ""}) + "The file \"" + Path("MainLogic.c") +
-                                     "\" could not be written: it is a folder."});
+            std::vector<std::string>{
+                "Legacy modular export did not complete. Files written before the failure: 0 of 2." + Lines({"", ""}) +
+                "The file \"" + Path("MainLogic.c") + "\" could not be written: it is a folder."});
   EXPECT_EQ(File("main.c"), "old main");
   EXPECT_EQ(EntryCount(), 2u) << "main.c and the folder, no temporary file";
 }
@@ -561,7 +560,8 @@ TEST_F(ModularExport, AWriteThatFailsHalfwayKeepsTheWholeOldSet) {
 
   ASSERT_EQ(window.messages.size(), 1u);
   EXPECT_EQ(window.messages[0].rfind("Legacy modular export did not complete. Files written before the failure: 0 of "
-                                     "3." + Lines({"", ""}) + "The file \"" + Path("Big.c") + "\" could not be written: ",
+                                     "3." +
+                                         Lines({"", ""}) + "The file \"" + Path("Big.c") + "\" could not be written: ",
                                      0),
             0u)
       << window.messages[0];
@@ -579,11 +579,12 @@ TEST_F(ModularExport, ANameTheFolderCannotHoldReplacesNothing) {
   Export();
 
   ASSERT_EQ(window.messages.size(), 1u);
-  EXPECT_EQ(window.messages[0].rfind("Legacy modular export did not complete. Files written before the failure: 0 of "
-                                     "2." + Lines({"", ""}) + "The file \"" + Path(group + ".c") +
-                                     "\" could not be written: ",
-                                     0),
-            0u)
+  EXPECT_EQ(
+      window.messages[0].rfind("Legacy modular export did not complete. Files written before the failure: 0 of "
+                               "2." +
+                                   Lines({"", ""}) + "The file \"" + Path(group + ".c") + "\" could not be written: ",
+                               0),
+      0u)
       << window.messages[0];
   EXPECT_EQ(File("main.c"), "old main");
   EXPECT_EQ(EntryCount(), 1u) << "no temporary file";

@@ -22,8 +22,8 @@ using Texts = std::vector<std::string>;
 // whole outcome and an unexpected entry anywhere shows up.
 struct Snapshot {
   // Default initialisers let a test name only the lists it expects filled.
-  Texts inputs{}, outputs{}, logic{}, gpio{}, analog{}, temperature{}, edges{}, debounce{}, debounced{},
-      preLoop{}, includeBlocks{}, strings{};
+  Texts inputs{}, outputs{}, logic{}, gpio{}, analog{}, temperature{}, edges{}, debounce{}, debounced{}, preLoop{},
+      includeBlocks{}, strings{};
   bool readsAnalog = false;
   bool operator==(const Snapshot&) const = default;
 };
@@ -35,7 +35,7 @@ Snapshot Of(const ProgramCollections& c) {
           c.EdgeSources.Entries(),     c.DebounceLines,         c.DebouncedTags.Entries(),
           c.PreLoopLines.Entries(),    c.IncludeInitBlocks.Entries(), c.StringVariables.Entries(),
           c.ReadsAnalogInput};
-// clang-format on
+  // clang-format on
 }
 
 void PrintList(std::ostream* os, const char* name, const Texts& list) {
@@ -208,16 +208,15 @@ TEST_F(CollectionPassTest, ADebouncedRisingEdge) {
 
 TEST_F(CollectionPassTest, TheDebounceFilterOfTheTagKey) {
   const Snapshot s = Collect({"NO|key|2|0|OUT|1000|20"});
-  EXPECT_EQ(s.debounce, (Texts{"key_raw=get_input(key_pin);", "if(key_raw!=key_lastRaw){",
-                               "    key_changeTime=get_ticks(1);", "}",
-                               "if(get_ticks(1)-key_changeTime>=20){", "    key_db=key_raw;", "}",
-                               "key_lastRaw=key_raw;"}));
+  EXPECT_EQ(s.debounce,
+            (Texts{"key_raw=get_input(key_pin);", "if(key_raw!=key_lastRaw){", "    key_changeTime=get_ticks(1);", "}",
+                   "if(get_ticks(1)-key_changeTime>=20){", "    key_db=key_raw;", "}", "key_lastRaw=key_raw;"}));
 }
 
 TEST_F(CollectionPassTest, TheFirstDebouncedElementOfATagDecidesItsFilter) {
   // Across rungs, and with a plain contact of the same tag in between.
-  const Snapshot s = Collect({"NC|key|2|0|OUT|1000|0;NO|key|2|1|OUT|1000|30",
-                              "NO|key|3|0|OUT|1000|80;EDGE_RISE|key|4|1|OUT|1000|10"});
+  const Snapshot s =
+      Collect({"NC|key|2|0|OUT|1000|0;NO|key|2|1|OUT|1000|30", "NO|key|3|0|OUT|1000|80;EDGE_RISE|key|4|1|OUT|1000|10"});
   EXPECT_EQ(s.debounced, Texts{"key"});
   EXPECT_EQ(s.debounce, Filter("key", "30"));
   // The plain contact came first and gave the pin; the tag is an input once.
@@ -279,42 +278,43 @@ TEST_F(CollectionPassTest, ATagThatIsBothInputAndOutputGetsTwoPinLines) {
 }
 
 TEST_F(CollectionPassTest, TagsDifferingInLetterCaseAreDistinct) {
-  const Snapshot s = Collect({"NO|startButton|13|0|OUT|1000|0;NO|StartButton|12|1|OUT|1000|0;"
-                              "SET_STRING|msg||1|OUT||0;SET_STRING|MSG||1|OUT||0"});
+  const Snapshot s =
+      Collect({"NO|startButton|13|0|OUT|1000|0;NO|StartButton|12|1|OUT|1000|0;"
+               "SET_STRING|msg||1|OUT||0;SET_STRING|MSG||1|OUT||0"});
   EXPECT_EQ(s.inputs, (Texts{"startButton", "StartButton"}));
   EXPECT_EQ(s.logic, (Texts{"startButton", "StartButton"}));
   EXPECT_EQ(s.strings, (Texts{"$msg", "$MSG"}));
 }
 
 TEST_F(CollectionPassTest, EntriesFollowTheRungsThenTheElements) {
-  const Snapshot s = Collect({"COIL|b||0|OUT|1000|0;NO|a||0|OUT|1000|0", "[/d]--[c]--(e)", "",
-                              "NO|a||0|OUT|1000|0;TON|f||0|OUT|1000|0"});
+  const Snapshot s = Collect(
+      {"COIL|b||0|OUT|1000|0;NO|a||0|OUT|1000|0", "[/d]--[c]--(e)", "", "NO|a||0|OUT|1000|0;TON|f||0|OUT|1000|0"});
   EXPECT_EQ(s.logic, (Texts{"b", "a", "d", "c", "e", "f", "f_done", "f_running", "f_start", "f_accum"}));
 }
 
 TEST_F(CollectionPassTest, AnalogReadsAreKeptPerWholeLine) {
   const Snapshot s = Collect({"AIN|level|1|0|OUT|1000|0;AIN|level|2|0|OUT|1000|0",
                               "AIN|level| 1 |0|OUT|1000|0;AIN|flow||0|OUT|1000|0;AIN|p|2.9|0|OUT|1000|0"});
-  EXPECT_EQ(s.analog, (Texts{"level=read_cal_adc(1);", "level=read_cal_adc(2);", "flow=read_cal_adc(0);",
-                             "p=read_cal_adc(2);"}));
+  EXPECT_EQ(s.analog,
+            (Texts{"level=read_cal_adc(1);", "level=read_cal_adc(2);", "flow=read_cal_adc(0);", "p=read_cal_adc(2);"}));
   EXPECT_EQ(s.logic, (Texts{"level", "flow", "p"}));
   EXPECT_TRUE(s.readsAnalog);
   EXPECT_TRUE(window.messages.empty());
 }
 
 TEST_F(CollectionPassTest, AnOutOfRangeChannelShowsTheMessageOncePerElementAndReadsChannel0) {
-  const Snapshot s = Collect({"AIN|level|7|0|OUT|1000|0;AIN|level|-1|0|OUT|1000|0",
-                              "AIN|level|0|0|OUT|1000|0;AIN|flow|4|0|OUT|1000|0"});
+  const Snapshot s = Collect(
+      {"AIN|level|7|0|OUT|1000|0;AIN|level|-1|0|OUT|1000|0", "AIN|level|0|0|OUT|1000|0;AIN|flow|4|0|OUT|1000|0"});
   EXPECT_EQ(s.analog, (Texts{"level=read_cal_adc(0);", "flow=read_cal_adc(0);"}));
   EXPECT_EQ(window.messages, Texts(3, std::string(kAdcChannelMessage)));
   EXPECT_EQ(window.messages.front(), "ADC channel must be 0, 1, 2, or 3. Using ADC 0.");
 }
 
 TEST_F(CollectionPassTest, TemperatureReadsAreKeptPerWholeLine) {
-  const Snapshot s = Collect({"TEMP|t||0|OUT|1000|0;TEMP|t|4|0|OUT|1000|0;TEMP|t|5|0|OUT|1000|0",
-                              "TEMP|room sensor|sensor 2|0|OUT|1000|0"});
-  EXPECT_EQ(s.temperature, (Texts{"t=get_temperature(4);", "t=get_temperature(5);",
-                                  "room_sensor=get_temperature(2);"}));
+  const Snapshot s = Collect(
+      {"TEMP|t||0|OUT|1000|0;TEMP|t|4|0|OUT|1000|0;TEMP|t|5|0|OUT|1000|0", "TEMP|room sensor|sensor 2|0|OUT|1000|0"});
+  EXPECT_EQ(s.temperature,
+            (Texts{"t=get_temperature(4);", "t=get_temperature(5);", "room_sensor=get_temperature(2);"}));
   EXPECT_EQ(s.logic, (Texts{"t", "room_sensor"}));
   EXPECT_FALSE(s.readsAnalog);
 }
@@ -345,9 +345,9 @@ TEST_F(CollectionPassTest, AnIncludeInitBlockHoldsTheFileBetweenTheMarkers) {
   const Snapshot s = Collect({"INCLUDE_PRELOOP_FILE| setup ||0|OUT| " + path + " |0"});
   ASSERT_EQ(s.includeBlocks.size(), 1u);
   // Seven lines, the sixth empty: the file's own final line break.
-  EXPECT_EQ(s.includeBlocks[0], testing::Lines({"// Include init file: setup", "// Source: " + path,
-                                                "// Q7M_VERBATIM_INIT_BEGIN", "x=1;", "y=2;", "",
-                                                "// Q7M_VERBATIM_INIT_END"}));
+  EXPECT_EQ(s.includeBlocks[0],
+            testing::Lines({"// Include init file: setup", "// Source: " + path, "// Q7M_VERBATIM_INIT_BEGIN", "x=1;",
+                            "y=2;", "", "// Q7M_VERBATIM_INIT_END"}));
 }
 
 TEST_F(CollectionPassTest, IncludeLineBreaksBecomeNativeAndIndentationStays) {
@@ -355,8 +355,8 @@ TEST_F(CollectionPassTest, IncludeLineBreaksBecomeNativeAndIndentationStays) {
   const Snapshot s = Collect({"INCLUDE_PRELOOP_FILE|init||0|OUT|" + path + "|0"});
   ASSERT_EQ(s.includeBlocks.size(), 1u);
   EXPECT_EQ(s.includeBlocks[0],
-            testing::Lines({"// Include init file: init", "// Source: " + path, "// Q7M_VERBATIM_INIT_BEGIN",
-                            "if(a){", "    b=1;", "}", "", "c=2;", "// Q7M_VERBATIM_INIT_END"}));
+            testing::Lines({"// Include init file: init", "// Source: " + path, "// Q7M_VERBATIM_INIT_BEGIN", "if(a){",
+                            "    b=1;", "}", "", "c=2;", "// Q7M_VERBATIM_INIT_END"}));
 }
 
 struct UnreadableCase {
@@ -366,8 +366,7 @@ struct UnreadableCase {
 
 void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
 
-class IncludeInitFallbackTest : public testing::TempFolderTest,
-                                public ::testing::WithParamInterface<UnreadableCase> {};
+class IncludeInitFallbackTest : public testing::TempFolderTest, public ::testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(IncludeInitFallbackTest, GivesTheCommentLineInPlaceOfTheFile) {
   testing::FakeServices window;
@@ -376,11 +375,10 @@ TEST_P(IncludeInitFallbackTest, GivesTheCommentLineInPlaceOfTheFile) {
   doc.Rungs = {"INCLUDE_PRELOOP_FILE|||0|OUT|" + path + "|0"};
   const Snapshot s = Of(CollectRungsOf(doc, Q7MCCollectionTexts()));
   // Five lines; a blank label gives the title includeInit.
-  EXPECT_EQ(s.includeBlocks,
-            Texts{testing::Lines({"// Include init file: includeInit", "// Source: " + path,
-                                  "// Q7M_VERBATIM_INIT_BEGIN",
-                                  "// Include init file was empty or could not be read.",
-                                  "// Q7M_VERBATIM_INIT_END"})});
+  EXPECT_EQ(
+      s.includeBlocks,
+      Texts{testing::Lines({"// Include init file: includeInit", "// Source: " + path, "// Q7M_VERBATIM_INIT_BEGIN",
+                            "// Include init file was empty or could not be read.", "// Q7M_VERBATIM_INIT_END"})});
   EXPECT_TRUE(window.messages.empty());
 }
 
@@ -392,10 +390,10 @@ INSTANTIATE_TEST_SUITE_P(Files, IncludeInitFallbackTest, ::testing::Values(
 
 TEST_F(CollectionPassTest, ABlankPathLeavesTheSourceLineEndingInABlank) {
   const Snapshot s = Collect({"INCLUDE_PRELOOP_FILE|setup||0|OUT|   |0"});
-  EXPECT_EQ(s.includeBlocks,
-            Texts{testing::Lines({"// Include init file: setup", "// Source: ", "// Q7M_VERBATIM_INIT_BEGIN",
-                                  "// Include init file was empty or could not be read.",
-                                  "// Q7M_VERBATIM_INIT_END"})});
+  EXPECT_EQ(
+      s.includeBlocks,
+      Texts{testing::Lines({"// Include init file: setup", "// Source: ", "// Q7M_VERBATIM_INIT_BEGIN",
+                            "// Include init file was empty or could not be read.", "// Q7M_VERBATIM_INIT_END"})});
 }
 
 TEST_F(CollectionPassTest, EqualBlocksAreKeptOnceAndTitlesMakeThemDiffer) {
@@ -462,20 +460,21 @@ TEST_F(CollectionPassTest, AnotherDialectChangesOnlyItsOwnTexts) {
   const std::string path = Write("init.c", "x=1;\n");
   doc.Rungs = {"NO|key|2|0|OUT|1000|20;SET_STRING|a b||0|OUT||0;AIN|lvl|9|0|OUT|1000|0",
                "TEMP|t||0|OUT|1000|0;PRELOOP_FUNC|go now||0|OUT|1000|0;NO|key|2|0|OUT|1000|20;"
-               "INCLUDE_PRELOOP_FILE|boot||0|OUT|" + path + "|0"};
+               "INCLUDE_PRELOOP_FILE|boot||0|OUT|" +
+                   path + "|0"};
   const Snapshot s = Of(CollectRungsOf(doc, TestDialect()));
-  EXPECT_EQ(s, (Snapshot{.inputs = {"key"},
-                         .logic = {"key", "key_raw", "key_db", "key_lastRaw", "key_changeTime", "lvl", "t"},
-                         .gpio = {"key_pin=2;"},
-                         .analog = {"adc lvl 0"},
-                         .temperature = {"temp t 4"},
-                         .debounce = {"filter key 20"},
-                         .debounced = {"key"},
-                         .preLoop = {"once go_now"},
-                         .includeBlocks = {testing::Lines({"// Include init file: boot", "// Source: " + path,
-                                                           "x=1;", ""})},
-                         .strings = {"S(a b)"},
-                         .readsAnalog = true}));
+  EXPECT_EQ(
+      s, (Snapshot{.inputs = {"key"},
+                   .logic = {"key", "key_raw", "key_db", "key_lastRaw", "key_changeTime", "lvl", "t"},
+                   .gpio = {"key_pin=2;"},
+                   .analog = {"adc lvl 0"},
+                   .temperature = {"temp t 4"},
+                   .debounce = {"filter key 20"},
+                   .debounced = {"key"},
+                   .preLoop = {"once go_now"},
+                   .includeBlocks = {testing::Lines({"// Include init file: boot", "// Source: " + path, "x=1;", ""})},
+                   .strings = {"S(a b)"},
+                   .readsAnalog = true}));
   EXPECT_EQ(window.messages.size(), 1u);
 }
 

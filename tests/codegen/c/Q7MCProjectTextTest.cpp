@@ -43,8 +43,8 @@ const std::string kScanEnd = Code(R"(
 std::string Section(const std::string& text, std::string_view from, std::string_view to) {
   const std::string start = Lines({from});
   const std::size_t begin = text.find(start);
-  if (begin == std::string::npos || (begin != 0 && text.compare(begin - kLineEnding.size(), kLineEnding.size(),
-                                                                kLineEnding) != 0)) {
+  if (begin == std::string::npos ||
+      (begin != 0 && text.compare(begin - kLineEnding.size(), kLineEnding.size(), kLineEnding) != 0)) {
     return "<no line " + std::string(from) + ">";
   }
   const std::size_t end = text.find(std::string(kLineEnding) + std::string(to) + std::string(kLineEnding), begin);
@@ -202,8 +202,10 @@ TEST_F(Q7MCProjectTextTest, IncludeInitBlocksAndPreLoopCallsStandAboveTheLoop) {
   const std::string boot = Write("boot.c", "setup_uart();\n  x=1;\n");
   const std::string missing = Path("missing.c");
   Project({"INCLUDE_PRELOOP_FILE|boot||0|OUT|" + boot + "|0;PRELOOP_FUNC|init||0|OUT|1000|0",
-           "INCLUDE_PRELOOP_FILE|later||0|OUT|" + missing + "|0;PRELOOP_FUNC|start pump||0|OUT|1000|0;"
-           "INCLUDE_PRELOOP_FILE|boot||0|OUT|" + boot + "|0;PRELOOP_FUNC|init||0|OUT|1000|0"});
+           "INCLUDE_PRELOOP_FILE|later||0|OUT|" + missing +
+               "|0;PRELOOP_FUNC|start pump||0|OUT|1000|0;"
+               "INCLUDE_PRELOOP_FILE|boot||0|OUT|" +
+               boot + "|0;PRELOOP_FUNC|init||0|OUT|1000|0"});
   EXPECT_EQ(Section(Q7MCProjectText(doc), "// Configure Outputs", "while(1){"), Code(R"(
 // Configure Outputs
 
@@ -323,18 +325,17 @@ TEST_F(Q7MCProjectTextTest, TheRungCodeIsEveryRungTranslatedInOrder) {
 
   testing::FakeServices otherWindow;
   Document other(otherWindow);
-  const std::string expected = Lines({"    // Execute Ladder Rungs"}) +
-                               RungToQ7MC(other, doc.Rungs[0], 1, "first | rung") +
-                               RungToQ7MC(other, doc.Rungs[1], 2, "") +
-                               RungToQ7MC(other, doc.Rungs[2], 3, "Update Outputs");
+  const std::string expected =
+      Lines({"    // Execute Ladder Rungs"}) + RungToQ7MC(other, doc.Rungs[0], 1, "first | rung") +
+      RungToQ7MC(other, doc.Rungs[1], 2, "") + RungToQ7MC(other, doc.Rungs[2], 3, "Update Outputs");
   const std::size_t begin = text.find(Lines({"    // Execute Ladder Rungs"}));
   ASSERT_NE(begin, std::string::npos);
   EXPECT_EQ(text.substr(begin, expected.size()), expected);
   // The comment of rung 3 reads like the section line after the rung code:
   // the text holds that line twice, the rung's copy first.
   EXPECT_EQ(Count(text, Lines({"    // Update Outputs"})), 2u);
-  EXPECT_EQ(text.find(Lines({"    // Update Outputs"})), text.find(Lines({"    // RUNG 3"})) +
-                                                             Lines({"    // RUNG 3"}).size());
+  EXPECT_EQ(text.find(Lines({"    // Update Outputs"})),
+            text.find(Lines({"    // RUNG 3"})) + Lines({"    // RUNG 3"}).size());
   EXPECT_EQ(text.substr(begin + expected.size(), Lines({"    // Update Outputs"}).size()),
             Lines({"    // Update Outputs"}));
 }
@@ -346,8 +347,9 @@ TEST_F(Q7MCProjectTextTest, ARungWithoutACommentEntryIsTranslatedWithTheEmptyCom
   doc.RungComments = {"only the first"};
   const std::string text = Q7MCProjectText(doc);
   EXPECT_NE(text.find(Lines({"    // RUNG 1", "    // only the first"})), std::string::npos);
-  EXPECT_NE(text.find(Lines({"    // RUNG 2", "    // Parallel contacts in the same branch group are ORed. "
-                                              "Edge contacts are true for one scan."})),
+  EXPECT_NE(text.find(Lines({"    // RUNG 2",
+                             "    // Parallel contacts in the same branch group are ORed. "
+                             "Edge contacts are true for one scan."})),
             std::string::npos);
   EXPECT_EQ(doc.RungComments.size(), 1u);
   // Nothing is reloaded: the last rung translated stays in Elements.

@@ -16,8 +16,8 @@ namespace {
 
 LadderElement Contact(std::string kind, std::string label, std::int64_t group, std::string value = "",
                       std::string gpio = "", std::string debounce = "0") {
-  return LadderElement{std::move(kind), std::move(label), std::move(gpio), group, "OUT",
-                       std::move(value), std::move(debounce)};
+  return LadderElement{std::move(kind), std::move(label), std::move(gpio),    group,
+                       "OUT",           std::move(value), std::move(debounce)};
 }
 
 // A label of a letter and a number, such as "c12".
@@ -64,11 +64,9 @@ TEST_P(ContactKindTest, ADebounceTimeWithoutAPinOrAPinWithoutADebounceTimeReadsP
 
 TEST_P(ContactKindTest, InsideAParallelGroup) {
   const ContactCase& c = GetParam();
-  const std::vector<LadderElement> rung = {
-      Contact("NO", "other", 3), Contact(c.kind, "in put", 3, c.value, "5", "20"),
-      Contact("NC", "elsewhere", 4), Contact(c.kind, "in put", 3, c.value)};
-  EXPECT_EQ(GroupCondition(rung, 3),
-            std::string("(other==1||") + c.onDebouncedPin + "||" + c.plain + ")");
+  const std::vector<LadderElement> rung = {Contact("NO", "other", 3), Contact(c.kind, "in put", 3, c.value, "5", "20"),
+                                           Contact("NC", "elsewhere", 4), Contact(c.kind, "in put", 3, c.value)};
+  EXPECT_EQ(GroupCondition(rung, 3), std::string("(other==1||") + c.onDebouncedPin + "||" + c.plain + ")");
 }
 
 TEST_P(ContactKindTest, TheReadNameIsTheDebouncedTagName) {
@@ -141,8 +139,7 @@ TEST(GroupConditionTest, ParallelContactsAreOredInListOrder) {
 
 TEST(GroupConditionTest, AnEdgeKeepsOnlyItsOwnParenthesesUntilOred) {
   EXPECT_EQ(GroupCondition({Contact("EDGE_RISE", "x", 0)}, 0), "(x==1&&x_last==0)");
-  EXPECT_EQ(GroupCondition({Contact("EDGE_RISE", "x", 0), Contact("NO", "y", 0)}, 0),
-            "((x==1&&x_last==0)||y==1)");
+  EXPECT_EQ(GroupCondition({Contact("EDGE_RISE", "x", 0), Contact("NO", "y", 0)}, 0), "((x==1&&x_last==0)||y==1)");
 }
 
 TEST(GroupConditionTest, DebouncedNamesFollowPinAndDebounceTime) {
@@ -167,8 +164,8 @@ TEST(GroupConditionTest, LabelsAreCleaned) {
 }
 
 TEST(GroupConditionTest, OutputsSharingTheNumberAreIgnored) {
-  const std::vector<LadderElement> rung = {Output("COIL", "lamp", 0), Contact("NO", "a", 0),
-                                           Output("TON", "t", 0), Output("AIN", "analog0", 0)};
+  const std::vector<LadderElement> rung = {Output("COIL", "lamp", 0), Contact("NO", "a", 0), Output("TON", "t", 0),
+                                           Output("AIN", "analog0", 0)};
   EXPECT_EQ(GroupCondition(rung, 0), "a==1");
 }
 
@@ -189,8 +186,8 @@ TEST(GroupConditionTest, ReadsTheRungLoadedInTheDocument) {
 // --- Branch groups and the rung condition ---------------------------------
 
 TEST(RungConditionTest, GroupsAreJoinedInAscendingOrder) {
-  const std::vector<LadderElement> rung = {Contact("NO", "a", 5), Contact("NO", "b", 2),
-                                           Contact("NC", "c", 5), Contact("NO", "d", 0)};
+  const std::vector<LadderElement> rung = {Contact("NO", "a", 5), Contact("NO", "b", 2), Contact("NC", "c", 5),
+                                           Contact("NO", "d", 0)};
   const std::vector<BranchGroup> groups = BranchGroups(rung);
   ASSERT_EQ(groups.size(), 3u);
   EXPECT_EQ(groups[0].group, 0);

@@ -21,8 +21,8 @@ namespace {
 using testing::Code;
 
 std::string Header(std::int64_t number, std::string_view commentLine = "") {
-  std::string text = "    //==================================================\n    // RUNG " +
-                     std::to_string(number) + "\n";
+  std::string text =
+      "    //==================================================\n    // RUNG " + std::to_string(number) + "\n";
   if (!commentLine.empty()) text += "    // " + std::string(commentLine) + "\n";
   text +=
       "    // Parallel contacts in the same branch group are ORed. Edge contacts are true for one scan.\n"
@@ -36,8 +36,7 @@ std::string NoOutput(std::int64_t number) {
 
 class RungToQ7MCTest : public ::testing::Test {
  protected:
-  std::string Translate(std::string_view rungText, std::int64_t number = 1,
-                        std::string_view comment = "") {
+  std::string Translate(std::string_view rungText, std::int64_t number = 1, std::string_view comment = "") {
     return RungToQ7MC(doc, rungText, number, comment);
   }
 
@@ -174,8 +173,7 @@ class RungIncludeTest : public testing::TempFolderTest {
 
 TEST_F(RungIncludeTest, AnIncludedFile) {
   const std::string path = Write("blink.c", "x=x+1;\ny=0;\n");
-  EXPECT_EQ(Translate("NO|run||0|OUT|1000|0;INCLUDE_FILE|blink||1|OUT|" + path + "|0"),
-            Header(1) + Code(R"~(
+  EXPECT_EQ(Translate("NO|run||0|OUT|1000|0;INCLUDE_FILE|blink||1|OUT|" + path + "|0"), Header(1) + Code(R"~(
     // Include file: blink
     // Source: )~" + path + R"~(
     if(run==1){
@@ -363,7 +361,8 @@ TEST_P(ValueTest, WritesTheDerivedValues) {
   for (std::string_view line : SplitLines(code)) lines.emplace_back(line);
   for (const std::string& expected : GetParam().lines) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end())
-        << "missing line \"" << expected << "\" in\n" << code;
+        << "missing line \"" << expected << "\" in\n"
+        << code;
   }
 }
 
@@ -479,17 +478,14 @@ TEST_F(RungToQ7MCTest, SeparatorsTypedInAStringValueArriveReplaced) {
 
 // --- The frame ----------------------------------------------------------------
 
-TEST_F(RungToQ7MCTest, AnEmptyRungGetsTheNoOutputLine) {
-  EXPECT_EQ(Translate(""), Header(1) + NoOutput(1));
-}
+TEST_F(RungToQ7MCTest, AnEmptyRungGetsTheNoOutputLine) { EXPECT_EQ(Translate(""), Header(1) + NoOutput(1)); }
 
 TEST_F(RungToQ7MCTest, ContactsWithoutOutputGetTheNoOutputLine) {
   EXPECT_EQ(Translate("NO|a||0|OUT||0;GT|analog0||1|OUT|5|0", 3), Header(3) + NoOutput(3));
 }
 
 TEST_F(RungToQ7MCTest, ReadingsAndUnknownKindsAreNoOutputs) {
-  EXPECT_EQ(Translate("AIN|analog0|1|0|OUT||0;TEMP|t1|0|0|OUT||0;FOO|x||0|OUT||0"),
-            Header(1) + NoOutput(1));
+  EXPECT_EQ(Translate("AIN|analog0|1|0|OUT||0;TEMP|t1|0|0|OUT||0;FOO|x||0|OUT||0"), Header(1) + NoOutput(1));
 }
 
 TEST_F(RungToQ7MCTest, PreLoopOutputsGiveNoBlockAndNoNoOutputLine) {
@@ -519,8 +515,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LoneOutputTest,
                                            LoneOutputCase{"RTO|p||0|OUT||0", "    // RTO retentive timer: p"}));
 
 TEST_F(RungToQ7MCTest, GroupsAreJoinedInAscendingOrder) {
-  const std::string code = Translate(
-      "NO|five||5|OUT||0;NO|two||2|OUT||0;NC|alsoFive||5|OUT||0;NO|zero||0|OUT||0;COIL|q||6|OUT||0");
+  const std::string code =
+      Translate("NO|five||5|OUT||0;NO|two||2|OUT||0;NC|alsoFive||5|OUT||0;NO|zero||0|OUT||0;COIL|q||6|OUT||0");
   EXPECT_NE(code.find(Code("    if(zero==1&&two==1&&(five==1||alsoFive==0)){\n")), std::string::npos);
 }
 
@@ -532,8 +528,7 @@ TEST_F(RungToQ7MCTest, DebouncedContactsReadTheFilteredCopy) {
 }
 
 TEST_F(RungToQ7MCTest, BlocksFollowTheOrderOfKindsThenTheOrderOfElements) {
-  const std::string code =
-      Translate("COIL|q||0|OUT||0;TON|second||0|OUT||0;TON|first||0|OUT||0;TOF|off||0|OUT||0");
+  const std::string code = Translate("COIL|q||0|OUT||0;TON|second||0|OUT||0;TON|first||0|OUT||0;TOF|off||0|OUT||0");
   const std::size_t second = code.find("// TON timer: second");
   const std::size_t first = code.find("// TON timer: first");
   const std::size_t off = code.find("// TOF timer");
@@ -597,8 +592,7 @@ TEST_F(RungToQ7MCTest, EveryOutputKindInTheFixedOrder) {
 
 TEST_F(RungToQ7MCTest, TheCommentLine) {
   EXPECT_EQ(Translate("", 1, "   "), Header(1) + NoOutput(1));
-  EXPECT_EQ(Translate("", 1, "  Start | stop\r\nthe motor  "),
-            Header(1, "Start / stop the motor") + NoOutput(1));
+  EXPECT_EQ(Translate("", 1, "  Start | stop\r\nthe motor  "), Header(1, "Start / stop the motor") + NoOutput(1));
 }
 
 TEST_F(RungToQ7MCTest, TheRungNumberStandsInTheHeaderAndTheNoOutputLine) {
@@ -674,8 +668,7 @@ TEST_P(IncludeFileTest, PlacesTheFileBetweenTheMarkers) {
   const std::string path = GetParam().bytes ? Write("inc.c", GetParam().bytes) : Path("missing.c");
   const std::string code = Translate("INCLUDE_FILE|my block||0|OUT|" + path + "|0");
   EXPECT_EQ(code, Header(1) + Code("    // Include file: my block\n    // Source: " + path +
-                                   "\n    if(1){\n        // Q7M_VERBATIM_LOOP_BEGIN\n" +
-                                   GetParam().between +
+                                   "\n    if(1){\n        // Q7M_VERBATIM_LOOP_BEGIN\n" + GetParam().between +
                                    "        // Q7M_VERBATIM_LOOP_END\n    }\n\n"));
 }
 
@@ -700,8 +693,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RungIncludeTest, ABlankPathAndABlankLabel) {
   EXPECT_EQ(Translate("INCLUDE_FILE|||0|OUT||0"),
-            Header(1) + Code("    // Include file: includeBlock\n    // Source: \n    if(1){\n"
-                             "        // Q7M_VERBATIM_LOOP_BEGIN\n") +
+            Header(1) +
+                Code("    // Include file: includeBlock\n    // Source: \n    if(1){\n"
+                     "        // Q7M_VERBATIM_LOOP_BEGIN\n") +
                 Code(kUnreadable) + Code("        // Q7M_VERBATIM_LOOP_END\n    }\n\n"));
 }
 

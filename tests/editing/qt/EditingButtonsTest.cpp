@@ -2,11 +2,11 @@
 // platform: mouse clicks on its buttons and its canvas, key presses in its
 // fields, clicks on rows of its rung list.
 
+#include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
@@ -22,7 +22,6 @@
 
 namespace q7m::testing {
 namespace {
-
 
 // The shown window with its recording dialogs.
 struct ShownWindow {
@@ -60,8 +59,7 @@ class WindowDriver : public ScriptDriver {
     QTest::keyClicks(edit, QString::fromStdString(text));
   }
   void Click(int x, int y) override {
-    QTest::mouseClick(shown_.window->LadderCanvas(), Qt::LeftButton,
-                      Qt::NoModifier, QPoint(x, y));
+    QTest::mouseClick(shown_.window->LadderCanvas(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
   }
   void SelectRow(std::int64_t row) override {
     QListWidget* list = shown_.window->RungList();

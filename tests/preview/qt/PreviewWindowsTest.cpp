@@ -1,11 +1,11 @@
 // The "All Rungs Preview" and "Variables" windows with real widgets on the
 // offscreen platform, driven through the real main window.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
@@ -26,8 +26,7 @@ namespace {
 using testing::Lines;
 using testing::TestWindow;
 
-const std::string kDefaultPreview =
-    Lines({"Rung 1:", "|--[ startButton ]--[/stopButton]--(OUT motorRelay)--|", ""});
+const std::string kDefaultPreview = Lines({"Rung 1:", "|--[ startButton ]--[/stopButton]--(OUT motorRelay)--|", ""});
 
 // Deletes what closing a window left to be deleted.
 void DeleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -108,8 +107,7 @@ TEST_F(PreviewWindows, TypedTextLastsUntilTheNextRebuild) {
   TypeAtEnd(PreviewArea(), "[typed]");
   EXPECT_EQ(window->PreviewText(), kDefaultPreview + "[typed]");
   window.Click("AddCoilButton");
-  EXPECT_EQ(window->PreviewText(),
-            Lines({"Rung 1:", "|--[ startButton ]--[/stopButton]--(OUT output3)--|", ""}));
+  EXPECT_EQ(window->PreviewText(), Lines({"Rung 1:", "|--[ startButton ]--[/stopButton]--(OUT output3)--|", ""}));
 }
 
 TEST_F(PreviewWindows, RefusesEveryCloseRequestButTheMainWindowsClosing) {
@@ -153,8 +151,8 @@ TEST_F(PreviewWindows, TheVariablesCommandReportsThePreviewAreaTypedTextIncluded
 
   const std::string report = gui::AreaText(variables->txtVariableReport());
   EXPECT_EQ(report, Lines({"Variable Browser", "Variables found: 4",
-                           "Preview text length: " + std::to_string(61 + 3 * kLineEnding.size() + 7), "",
-                           "motorRelay", "startButton", "stopButton", "typed"}));
+                           "Preview text length: " + std::to_string(61 + 3 * kLineEnding.size() + 7), "", "motorRelay",
+                           "startButton", "stopButton", "typed"}));
   EXPECT_EQ(window->document().Rungs, rungs);
   EXPECT_EQ(window->PreviewText(), kDefaultPreview + "[typed]") << "the preview is not rebuilt";
 }
@@ -212,7 +210,9 @@ TEST(TextArea, KeepsTheTextAndGivesNativeLineEndings) {
   QWidget window;
   QPlainTextEdit* area = gui::CreateTextArea(&window, "area", QRect(0, 0, 100, 100));
   const std::string arrows = "\xE2\x86\x91 \xE2\x86\x93";
-  const std::string noBreak = "a\xC2\xA0" "b";
+  const std::string noBreak =
+      "a\xC2\xA0"
+      "b";
   gui::SetAreaText(area, "one\r\ntwo\rthree\n" + arrows + "\n" + noBreak + "\n\n");
   EXPECT_EQ(area->blockCount(), 7);
   EXPECT_EQ(gui::AreaText(area), Lines({"one", "two", "three", arrows, noBreak, ""}));

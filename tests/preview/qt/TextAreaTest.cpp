@@ -2,11 +2,11 @@
 // what it holds, and then holds exactly what a fresh area given the same text
 // holds.
 
+#include <gtest/gtest.h>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <ostream>
@@ -47,8 +47,10 @@ const std::string kGrin = "\xF0\x9F\x98\x83";   // the same first half
 
 const AreaCase kCases[] = {
     {"TheSameTextChangesNothing", "Rung 1:\n|----|\n\n", "Rung 1:\n|----|\n\n", {}},
-    {"OneLineInTheMiddle", "Rung 1:\n|--[ a ]--|\n\nRung 2:\n|----|\n\n",
-     "Rung 1:\n|--[ b ]--|\n\nRung 2:\n|----|\n\n", {{13, 1, 1}}},
+    {"OneLineInTheMiddle",
+     "Rung 1:\n|--[ a ]--|\n\nRung 2:\n|----|\n\n",
+     "Rung 1:\n|--[ b ]--|\n\nRung 2:\n|----|\n\n",
+     {{13, 1, 1}}},
     {"LinesAddedAtTheEnd", "one\n", "one\ntwo\n", {{4, 0, 4}}},
     {"LinesRemovedAtTheEnd", "one\ntwo\n", "one\n", {{4, 4, 0}}},
     {"LinesAddedAtTheStart", "two\n", "one\ntwo\n", {{0, 0, 4}}},
@@ -77,8 +79,9 @@ TEST_P(TextAreaChanges, ReplaceOnlyTheStretchThatDiffers) {
   const AreaCase& c = GetParam();
   gui::SetAreaText(area, c.before);
   std::vector<Change> changes;
-  QObject::connect(area->document(), &QTextDocument::contentsChange,
-                   [&](int position, int removed, int added) { changes.push_back({position, removed, added}); });
+  QObject::connect(area->document(), &QTextDocument::contentsChange, [&](int position, int removed, int added) {
+    changes.push_back({position, removed, added});
+  });
   gui::SetAreaText(area, c.after);
   EXPECT_EQ(changes, c.changes);
 

@@ -1,10 +1,10 @@
 #include "support/qt/QtTestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 // The leak checker of the sanitized builds: the system's font configuration
 // library keeps some allocations for the life of the process; they are not
@@ -24,9 +24,7 @@ void EnsureQtApp() {
   (void)app;
 }
 
-void RecordingDialogs::Message(QWidget* /*parent*/, const QString& text) {
-  messages.push_back(text.toStdString());
-}
+void RecordingDialogs::Message(QWidget* /*parent*/, const QString& text) { messages.push_back(text.toStdString()); }
 
 std::optional<QString> RecordingDialogs::SaveFile(QWidget* /*parent*/, const QString& suggestedName) {
   dialogs.push_back("save " + suggestedName.toStdString());
@@ -43,9 +41,7 @@ std::optional<QString> RecordingDialogs::Folder(QWidget* /*parent*/) {
   return NextAnswer();
 }
 
-void RecordingDialogs::AnswerNextDialog(std::optional<std::string> answer) {
-  answers.push_back(std::move(answer));
-}
+void RecordingDialogs::AnswerNextDialog(std::optional<std::string> answer) { answers.push_back(std::move(answer)); }
 
 std::optional<QString> RecordingDialogs::NextAnswer() {
   if (answers.empty()) return std::nullopt;

@@ -33,15 +33,13 @@ std::size_t RungNumberArgument(const ExportRun& run) {
 int ExportRung(ExportRun& run) {
   const std::size_t number = RungNumberArgument(run);
   if (number == 0) {
-    std::cerr << "export-project: rung needs one rung number from 1 to "
-              << run.document.Rungs.size() << '\n';
+    std::cerr << "export-project: rung needs one rung number from 1 to " << run.document.Rungs.size() << '\n';
     return 2;
   }
   Document& doc = run.document;
   doc.EnsureRungCommentsMatchRungs();
   const std::size_t index = number - 1;
-  run.out << RungToQ7MC(doc, doc.Rungs[index], static_cast<std::int64_t>(number),
-                        doc.RungComments[index]);
+  run.out << RungToQ7MC(doc, doc.Rungs[index], static_cast<std::int64_t>(number), doc.RungComments[index]);
   // Like every caller that translates rungs, put the current rung back.
   if (doc.HasCurrentRung()) doc.LoadRungText(doc.Rungs[static_cast<std::size_t>(doc.CurrentRungIndex)]);
   return 0;

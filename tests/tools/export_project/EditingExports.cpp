@@ -19,8 +19,7 @@ int ExportScript(ExportRun& run) {
     std::cerr << "export-project: " << read.error << '\n';
     return 1;
   }
-  const std::optional<testing::ScriptError> error =
-      testing::RunCommandScript(run.document, run.window, script);
+  const std::optional<testing::ScriptError> error = testing::RunCommandScript(run.document, run.window, script);
   run.out << testing::DescribeEditorState(run.document, run.window);
   if (error) {
     std::cerr << "export-project: " << run.args[0] << ':' << error->line << ": " << error->message << '\n';

@@ -78,9 +78,7 @@ int main(int argc, char** argv) {
   }
 
   q7m::testing::FakeServices window;
-  window.onMessage = [](const std::string& text) {
-    std::cerr << q7m::testing::OneLine(text) << '\n';
-  };
+  window.onMessage = [](const std::string& text) { std::cerr << q7m::testing::OneLine(text) << '\n'; };
   q7m::Document document(window);
   window.Attach(document);
 

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QListWidget>
-#include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
