@@ -2,7 +2,7 @@
 # and any packages given to q7m_install_missing, when any of them is missing.
 
 q7m_packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra xvfb xauth
   gcc-avr avr-libc arduino-core-avr
