@@ -204,7 +204,7 @@ std::string ButtonName(const ::testing::TestParamInfo<std::string_view>& info) {
 
 class AddSituations : public ::testing::TestWithParam<std::string_view> {};
 
-TEST_P(AddSituations, DoWhatTheyDidBefore) {
+TEST_P(AddSituations, CallTheWindowAndChangeTheRungAsRecorded) {
   const std::map<std::string, std::string> expected = ExpectedSections();
   for (const Situation& situation : kSituations) {
     const std::string name = SectionName(GetParam(), situation);

@@ -96,6 +96,8 @@ class CalledFunctions {
   std::unordered_set<std::string> seen_;
 };
 
+// Sorts the lines of the C-dialect program, one at a time, into the
+// globals, setup() and loop(), and writes the body from them.
 class Sorter {
  public:
   // The sketch is about as long as the program, and most of it is loop().
