@@ -90,8 +90,7 @@ void AppendReads(std::string& text, const ProgramCollections& c) {
   AppendLoopSection(text, "// Apply Debounce Filters", c.DebounceLines);
 }
 
-// Hands the whole lines written so far to each, once they fill a piece,
-// and keeps only the rest; without each the text keeps everything.
+// The code of every rung, in program order, numbered from 1.
 void AppendRungs(std::string& text, const Document& doc, const DecodedRungs& rungs) {
   AppendLine(text, 1, {"// Execute Ladder Rungs"});
   for (std::size_t i = 0; i < rungs.size(); ++i) {
