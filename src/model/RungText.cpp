@@ -15,10 +15,11 @@ namespace {
 std::string StoredField(std::string_view text, char pipeBecomes, char semicolonBecomes) {
   std::string out = LineBreaksToBlanks(text);
   for (char& c : out) {
-    if (c == '|')
+    if (c == '|') {
       c = pipeBecomes;
-    else if (c == ';')
+    } else if (c == ';') {
       c = semicolonBecomes;
+    }
   }
   return out;
 }
